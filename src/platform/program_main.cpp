@@ -1,0 +1,79 @@
+#include "platform/program_main.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "platform/process_launcher.h"
+#include "platform/run_directory.h"
+#include "platform/terminal.h"
+#include "shared/carrier.h"
+#include "shared/runtime_error.h"
+
+namespace yagi {
+
+namespace {
+
+constexpr int kExitNoRecord = 2;
+constexpr int kExitRuntimeError = 1;
+constexpr int kExitInternal = 70;
+
+void report(const std::string& name, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", name.c_str(), message.c_str());
+}
+
+}  // namespace
+
+int runProgramMain(const std::string& name, const ProgramEntry& entry) {
+  SharedBlock record;
+  std::string runDirectory = runDirectoryFromEnvironment();
+  try {
+    if (runDirectory.empty() && name == program::kBstart) {
+      runDirectory = createRunDirectory();
+    } else {
+      if (runDirectory.empty()) {
+        report(name, "no hand-off record: this program is started by the suite (run bstart)");
+        return kExitNoRecord;
+      }
+      if (const std::string why = checkRunDirectory(runDirectory); !why.empty()) {
+        report(name, "refusing the hand-off record: " + why);
+        return kExitNoRecord;
+      }
+      record = readCarrierFile(runDirectory);
+    }
+  } catch (const std::exception& e) {
+    report(name, e.what());
+    return kExitNoRecord;
+  }
+
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    report(name, "needs a terminal");
+    return kExitNoRecord;
+  }
+
+  std::optional<Terminal> terminal;
+  terminal.emplace();
+  Console console(*terminal, &*terminal);
+  ProcessLauncher launcher(runDirectory);
+  ProgramContext context{record, console, launcher, "."};
+  int status = 0;
+  std::string failure;
+  try {
+    entry(context);
+  } catch (const RuntimeError& e) {
+    failure = e.what();
+    status = kExitRuntimeError;
+  } catch (const std::exception& e) {
+    failure = e.what();
+    status = kExitInternal;
+  }
+  console.flush();
+  terminal.reset();
+  if (!failure.empty()) report(name, failure);
+  removeRunDirectory(runDirectory);  // the suite ends with this program
+  return status;
+}
+
+}  // namespace yagi

@@ -1,0 +1,161 @@
+#include "platform/terminal.h"
+
+#include <clocale>
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <thread>
+
+#include "platform/key_decoding.h"
+#include "shared/cp437.h"
+#include "shared/virtual_screen.h"
+
+namespace yagi {
+
+namespace {
+
+std::atomic<bool> g_active{false};
+
+// PC colour number to curses colour number (PC: 1 blue, 4 red; curses: 1 red, 4 blue).
+constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Curses switches to the terminal's alternate screen, which the terminal throws away when
+// the program ends. The suite stays on the normal screen instead: the last screen of a
+// program stays visible when it ends or hands over, so the next program takes over with
+// no flash of the shell and the farewell stays on the terminal.
+void leaveAlternateScreen() {
+  refresh();
+  char* rmcup = tigetstr(const_cast<char*>("rmcup"));
+  char* smcup = tigetstr(const_cast<char*>("smcup"));
+  if (rmcup && rmcup != reinterpret_cast<char*>(-1) && *rmcup) {
+    putp(rmcup);
+    std::fflush(stdout);
+    *rmcup = '\0';  // curses sends these strings from its own table: make them empty
+  }
+  if (smcup && smcup != reinterpret_cast<char*>(-1)) *smcup = '\0';
+  clearok(stdscr, TRUE);
+}
+
+void onFatalSignal(int sig) {
+  Terminal::restore();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void installSignalHandlers() {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+    std::signal(sig, onFatalSignal);
+  static std::terminate_handler previous = std::set_terminate([] {
+    Terminal::restore();
+    if (previous) previous();
+    std::abort();
+  });
+}
+
+}  // namespace
+
+Terminal::Terminal() {
+  std::setlocale(LC_ALL, "");
+  installSignalHandlers();
+  initscr();
+  leaveAlternateScreen();
+  g_active = true;
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  if (has_colors()) {
+    start_color();
+  }
+  clearok(stdscr, TRUE);
+}
+
+Terminal::~Terminal() { restore(); }
+
+void Terminal::restore() {
+  if (g_active.exchange(false)) {
+    curs_set(1);
+    endwin();
+    std::fflush(stdout);
+  }
+}
+
+void Terminal::resume() {
+  if (!g_active.exchange(true)) leaveAlternateScreen();
+}
+
+short Terminal::pairFor(int fg, int bg) {
+  if (!has_colors()) return 0;
+  const bool wide = COLORS >= 16 && COLOR_PAIRS > 256;
+  const short f = static_cast<short>(kPcToCurses[fg & 7] + (wide && fg >= 8 ? 8 : 0));
+  const short b = static_cast<short>(kPcToCurses[bg & 7] + (wide && bg >= 8 ? 8 : 0));
+  const short pair = wide ? static_cast<short>(1 + (fg & 15) + 16 * (bg & 15))
+                          : static_cast<short>(1 + (fg & 7) + 8 * (bg & 7));
+  static bool made[257] = {};
+  if (pair < 257 && !made[pair]) {
+    init_pair(pair, f, b);
+    made[pair] = true;
+  }
+  return pair;
+}
+
+void Terminal::show(const VirtualScreen& screen) {
+  if (!g_active) return;
+  last_ = &screen;
+  const bool wide = COLORS >= 16 && COLOR_PAIRS > 256;
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kColumns; ++c) {
+      const Cell& cell = screen.cell(r, c);
+      wchar_t wc[2] = {static_cast<wchar_t>(cp437::toUnicode(cell.ch)), L'\0'};
+      attr_t attrs = A_NORMAL;
+      if (!wide && cell.fg >= 8) attrs |= A_BOLD;
+      cchar_t cch;
+      setcchar(&cch, wc, attrs, pairFor(cell.fg, cell.bg), nullptr);
+      mvadd_wch(r - 1, c - 1, &cch);
+    }
+  }
+  const CursorShape shape = screen.cursorShape();
+  const bool block = shape.startLine <= 3;  // a cursor reaching the top half of the cell
+  curs_set(shape.visible ? (block ? 2 : 1) : 0);
+  move(screen.cursorRow() - 1, screen.cursorColumn() - 1);
+  refresh();
+}
+
+void Terminal::beep() {
+  if (g_active) ::beep();
+}
+
+void Terminal::sleepMilliseconds(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::string Terminal::poll(int waitMs) {
+  if (!g_active) return "";
+  timeout(waitMs);
+  for (;;) {
+    wint_t code = 0;
+    const int kind = get_wch(&code);
+    if (kind == ERR) return "";
+    if (kind == KEY_CODE_YES && code == KEY_RESIZE) {
+      if (last_) {
+        clearok(stdscr, TRUE);
+        show(*last_);
+      }
+      continue;
+    }
+    std::string key = decodeTerminalKey(static_cast<unsigned>(code), kind == KEY_CODE_YES);
+    if (!key.empty()) return key;
+    timeout(0);  // an unused key: look at once for another, else report none
+  }
+}
+
+}  // namespace yagi

@@ -1,0 +1,35 @@
+#pragma once
+// The real terminal: mirrors the virtual screen with curses (PC characters as Unicode, the
+// 16 text colours) and turns terminal keys into the programs' key codes. The terminal is
+// given back on every way out; the last screen stays visible after the program ends.
+
+#include <string>
+
+#include "shared/display.h"
+#include "shared/key_source.h"
+
+namespace yagi {
+
+class Terminal : public Display, public KeySource {
+ public:
+  Terminal();
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  void show(const VirtualScreen& screen) override;
+  void beep() override;
+  void sleepMilliseconds(int ms) override;
+  std::string poll(int waitMs) override;
+
+  // Gives the terminal back (idempotent; safe from signal handlers' last resort).
+  static void restore();
+  // Takes the terminal again after a restore (a hand-off that could not start its target).
+  static void resume();
+
+ private:
+  short pairFor(int fg, int bg);
+  const VirtualScreen* last_ = nullptr;
+};
+
+}  // namespace yagi

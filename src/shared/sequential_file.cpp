@@ -1,0 +1,142 @@
+#include "shared/sequential_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shared/runtime_error.h"
+
+namespace yagi {
+
+namespace {
+constexpr char kDosEnd = '\x1a';  // end-of-file mark of old text files
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+int errorNumberForOpen(const std::string& path, int errnoValue) {
+  if (errnoValue == ENOENT) {
+    const auto parent = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return err::kPathNotFound;
+    return err::kFileNotFound;
+  }
+  return errorNumberFromErrno(errnoValue);
+}
+
+SequentialFile::SequentialFile(const std::string& path) : name_(path) {
+  if (path.empty() || path.find('\0') != std::string::npos)
+    throw RuntimeError(err::kBadFileName, path);
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RuntimeError(errorNumberForOpen(path, errno ? errno : ENOENT), path);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw RuntimeError(err::kBadFileName, path);
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) throw RuntimeError(err::kDiskNotReady, path);
+  text_ = content.str();
+  if (const auto end = text_.find(kDosEnd); end != std::string::npos) text_.resize(end);
+}
+
+SequentialFile SequentialFile::fromText(std::string text, std::string name) {
+  SequentialFile f;
+  f.text_ = std::move(text);
+  if (const auto end = f.text_.find(kDosEnd); end != std::string::npos) f.text_.resize(end);
+  f.name_ = std::move(name);
+  return f;
+}
+
+bool SequentialFile::atPhysicalEnd() const { return pos_ >= text_.size(); }
+
+void SequentialFile::skipBlanks(bool alsoLineEnds) {
+  while (!atPhysicalEnd() && (isBlank(text_[pos_]) || (alsoLineEnds && isLineEnd(text_[pos_]))))
+    ++pos_;
+}
+
+bool SequentialFile::atEnd() const {
+  std::size_t p = pos_;
+  while (p < text_.size() && (isBlank(text_[p]) || isLineEnd(text_[p]))) ++p;
+  return p >= text_.size();
+}
+
+// After an item: blanks, then one comma or one line end (CR LF counts as one).
+void SequentialFile::finishItem() {
+  skipBlanks(false);
+  if (atPhysicalEnd()) return;
+  if (text_[pos_] == ',') {
+    ++pos_;
+  } else if (text_[pos_] == '\r') {
+    ++pos_;
+    if (!atPhysicalEnd() && text_[pos_] == '\n') ++pos_;
+  } else if (text_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+std::string SequentialFile::readString() {
+  skipBlanks(true);
+  if (atPhysicalEnd()) throw RuntimeError(err::kInputPastEnd, name_);
+  std::string item;
+  if (text_[pos_] == '"') {
+    ++pos_;
+    while (!atPhysicalEnd() && text_[pos_] != '"' && !isLineEnd(text_[pos_]))
+      item += text_[pos_++];
+    if (!atPhysicalEnd() && text_[pos_] == '"') ++pos_;
+    // Anything between the closing quote and the separator is not part of the item.
+    while (!atPhysicalEnd() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
+  } else {
+    while (!atPhysicalEnd() && text_[pos_] != ',' && !isLineEnd(text_[pos_]))
+      item += text_[pos_++];
+    while (!item.empty() && isBlank(item.back())) item.pop_back();
+  }
+  finishItem();
+  return item;
+}
+
+double SequentialFile::readNumber() {
+  const std::string item = readString();
+  // Decimal text only: sign, digits with one point, optional exponent, nothing after it.
+  const char* begin = item.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(begin, &end);
+  const bool hexOrSpecial =
+      item.find_first_of("xXnNiIpP") != std::string::npos;  // strtod's hex, nan, inf forms
+  if (item.empty() || end == begin || *end != '\0' || hexOrSpecial || !std::isfinite(value))
+    throw RuntimeError(err::kTypeMismatch, name_ + ": \"" + item + "\" is not a number");
+  return value;
+}
+
+std::vector<std::string> listFilesWithSuffix(const std::string& directory,
+                                             const std::string& suffix) {
+  namespace fs = std::filesystem;
+  const fs::path dir = directory.empty() ? fs::path(".") : fs::path(directory);
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) throw RuntimeError(err::kPathNotFound, directory);
+  auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+  };
+  const std::string wanted = lower(suffix);
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    const std::string name = it->path().filename().string();
+    if (name.size() >= wanted.size() &&
+        lower(name.substr(name.size() - wanted.size())) == wanted)
+      names.push_back(name);
+  }
+  if (ec) throw RuntimeError(err::kDiskNotReady, directory);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace yagi

@@ -1,0 +1,105 @@
+#include "start/bstart.h"
+
+#include "shared/colours.h"
+#include "shared/cp437.h"
+#include "start/graphics_settings.h"
+
+namespace yagi {
+
+namespace {
+
+// Start-program state that is not in the record: the antenna-file layout flag.
+struct BstartState {
+  float layout_flag = 0.0f;
+};
+
+void startUp(ProgramContext& c, BstartState& state) {
+  prepareRecordAtStart(c.record);
+  readGraphicsSettings(c);
+  state.layout_flag = 0.0f;
+  c.record.entry_mode = text::kZero;
+  c.console.setColours(colour::kNormal.fg, colour::kNormal.bg);
+  c.console.clearScreen();
+}
+
+void drawFrame(Console& con) {
+  const std::string horizontal(1, static_cast<char>(cp437::kHorizontal));
+  const std::string vertical(1, static_cast<char>(cp437::kVertical));
+  for (int k = 0; k <= 70; ++k) {
+    con.printAt(14, k + 5, horizontal);
+    con.printAt(22, k + 5, horizontal);
+  }
+  con.printAt(14, 5, std::string(1, static_cast<char>(cp437::kTopLeft)));
+  con.printAt(22, 5, std::string(1, static_cast<char>(cp437::kBottomLeft)));
+  con.printAt(14, 75, std::string(1, static_cast<char>(cp437::kTopRight)));
+  con.printAt(22, 75, std::string(1, static_cast<char>(cp437::kBottomRight)));
+  for (int k = 0; k <= 6; ++k) {
+    con.printAt(k + 15, 5, vertical);
+    con.printAt(k + 15, 75, vertical);
+  }
+}
+
+// F1 stores the unit letter and opens the new-antenna entry.
+void newAntennaKey(ProgramContext& c) {
+  c.record.unit = "m";
+  throw StepTransfer{bstart_step::kNewAntenna};
+}
+
+void exitProgram(ProgramContext& c) {
+  Console& con = c.console;
+  con.clearScreen();
+  con.printAt(10, 35, "Ben tornato!");
+  con.flush();
+}
+
+}  // namespace
+
+void drawMainMenu(ProgramContext& c) {
+  Console& con = c.console;
+  TrapTable& traps = con.traps();
+  for (int key = 1; key <= 4; ++key) traps.disable(key);
+  con.clearScreen();
+  con.setColours(colour::kNormal.fg, colour::kNormal.bg);
+  con.clearScreen();
+  con.printAt(2, 30, "BEAMWORK");
+  con.printAt(4, 31, "Version 2.3");
+  con.printAt(8, 25, "Configurato in: " + c.record.graphics_name + " Graphics");
+  con.printAt(10, 25, "Disco dati presente->drive " + c.record.data_drive);
+  drawFrame(con);
+  con.printAt(16, 7, "Premi    per dati da tastiera   ");
+  con.printAt(18, 7, "Premi    per prelevare  un nuovo file dal disco dati ");
+  con.printAt(20, 7, "Premi    ed esci ");
+  con.setColours(colour::kKeyName.fg, colour::kKeyName.bg);
+  con.printAt(16, 13, "F1");
+  con.printAt(18, 13, "F2");
+  con.printAt(20, 13, "F3");
+  con.setColours(colour::kNormal.fg, colour::kNormal.bg);
+  traps.bindAndEnable(1, [&c] { newAntennaKey(c); });
+  traps.bindAndEnable(2, goTo(bstart_step::kAntennaFile));
+  traps.bindAndEnable(3, goTo(bstart_step::kExit));
+}
+
+void runBstart(ProgramContext& c) {
+  BstartState state;
+  startUp(c, state);
+  std::string step = bstart_step::kMainMenu;
+  for (;;) {
+    try {
+      if (step == bstart_step::kExit) {
+        exitProgram(c);
+        return;
+      }
+      if (step == bstart_step::kMainMenu) {
+        state.layout_flag = 0.0f;
+        drawMainMenu(c);
+      }
+      // The new-antenna entry and the antenna-file screen come next; until they exist the
+      // menu keeps waiting with its keys bound.
+      for (;;) c.console.inkey();
+    } catch (StepTransfer& transfer) {
+      step = transfer.step;
+    }
+  }
+}
+
+}  // namespace yagi
