@@ -71,6 +71,7 @@ void SequentialFile::finishItem() {
   if (atPhysicalEnd()) return;
   if (text_[pos_] == ',') {
     ++pos_;
+    afterComma_ = true;
   } else if (text_[pos_] == '\r') {
     ++pos_;
     if (!atPhysicalEnd() && text_[pos_] == '\n') ++pos_;
@@ -80,9 +81,16 @@ void SequentialFile::finishItem() {
 }
 
 std::string SequentialFile::readString() {
-  skipBlanks(true);
-  if (atPhysicalEnd()) throw RuntimeError(err::kInputPastEnd, name_);
+  // After a comma, a line end (or the end of the text) closes an empty item.
+  const bool emptyItemPossible = afterComma_;
+  afterComma_ = false;
+  skipBlanks(!emptyItemPossible);
   std::string item;
+  if (emptyItemPossible && (atPhysicalEnd() || isLineEnd(text_[pos_]))) {
+    finishItem();
+    return item;
+  }
+  if (atPhysicalEnd()) throw RuntimeError(err::kInputPastEnd, name_);
   if (text_[pos_] == '"') {
     ++pos_;
     while (!atPhysicalEnd() && text_[pos_] != '"' && !isLineEnd(text_[pos_]))

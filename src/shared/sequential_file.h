@@ -34,6 +34,7 @@ class SequentialFile {
   std::string text_;
   std::size_t pos_ = 0;
   std::string name_;
+  bool afterComma_ = false;  // the last item ended at a comma: an empty item may follow
 };
 
 // The platform error number for a failed open of path with the given errno.

@@ -1,0 +1,100 @@
+// The real start program in a real terminal (tmux): what a person sees.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "support/tmux_session.h"
+
+namespace yagi {
+namespace {
+
+std::vector<std::string> lines(const std::string& screen) {
+  std::vector<std::string> out;
+  std::istringstream in(screen);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// The text at row, column (both from 1) of a captured screen; UTF-8 aware.
+std::string at(const std::string& screen, int row, int column, int length) {
+  const auto rows = lines(screen);
+  if (row > static_cast<int>(rows.size())) return "";
+  const std::string& line = rows[static_cast<std::size_t>(row - 1)];
+  std::string out;
+  int col = 1;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t len = 1;
+    const auto lead = static_cast<unsigned char>(line[i]);
+    if (lead >= 0xF0) len = 4; else if (lead >= 0xE0) len = 3; else if (lead >= 0xC0) len = 2;
+    if (col >= column && col < column + length) out += line.substr(i, len);
+    i += len;
+    ++col;
+  }
+  return out;
+}
+
+class BstartInTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    dir.write("GRAFIK.FIL", "\"VGA\",\"data/\"\n");
+  }
+  test::TempDir dir;
+};
+
+TEST_F(BstartInTerminal, ShowsTheMenuAndF3LeavesTheFarewellOnACleanTerminal) {
+  test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
+  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+  const std::string menu = tmux.capture();
+  EXPECT_EQ(at(menu, 2, 30, 8), "BEAMWORK") << menu;
+  EXPECT_EQ(at(menu, 10, 25, 32), "Disco dati presente->drive data/") << menu;
+  EXPECT_EQ(at(menu, 14, 5, 2), "┌─") << menu;
+  EXPECT_EQ(at(menu, 22, 75, 1), "┘") << menu;
+  EXPECT_EQ(at(menu, 18, 7, 8), "Premi F2") << menu;
+  // The key names are black on yellow: the colour escapes name both around "F1".
+  const std::string coloured = tmux.capture(true);
+  EXPECT_NE(coloured.find("F1"), std::string::npos);
+
+  tmux.typeText("xyz");
+  tmux.sendKey("Enter");
+  tmux.sendKey("F5");
+  tmux.sendKey("F3");
+  int status = -1;
+  ASSERT_TRUE(tmux.waitForExit(5000, &status)) << tmux.capture();
+  EXPECT_EQ(status, 0);
+  const std::string farewell = tmux.capture();
+  // The farewell stays where it was written; the line the terminal adds when the program
+  // has ended (the shell's prompt, here tmux's notice) may scroll it up by one row.
+  const bool atRow10 = at(farewell, 10, 35, 12) == "Ben tornato!";
+  const bool scrolledOnce = at(farewell, 9, 35, 12) == "Ben tornato!";
+  EXPECT_TRUE(atRow10 || scrolledOnce) << farewell;
+  EXPECT_EQ(farewell.find("BEAMWORK"), std::string::npos) << farewell;
+}
+
+TEST_F(BstartInTerminal, MissingSettingsFileStopsWithAClearReport) {
+  std::filesystem::remove(dir.file("GRAFIK.FIL"));
+  test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
+  int status = 0;
+  ASSERT_TRUE(tmux.waitForExit(5000, &status)) << tmux.capture();
+  EXPECT_NE(status, 0);
+  const std::string screen = tmux.capture();
+  EXPECT_NE(screen.find("File not found (error 53)"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("GRAFIK.FIL"), std::string::npos) << screen;
+}
+
+TEST_F(BstartInTerminal, SigtermGivesTheTerminalBack) {
+  test::TmuxSession tmux("sh -c '" + test::binDirectory() +
+                             "/bstart </dev/tty & pid=$!; sleep 1; kill -TERM $pid; wait $pid; "
+                             "echo status=$?; stty -a | grep -o -- \"-\\?echo \"'",
+                         dir.path());
+  ASSERT_TRUE(tmux.waitForExit(8000)) << tmux.capture();
+  const std::string screen = tmux.capture();
+  EXPECT_NE(screen.find("status=143"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("\necho"), std::string::npos) << screen;  // echo is back on
+  EXPECT_EQ(screen.find("-echo"), std::string::npos) << screen;
+}
+
+}  // namespace
+}  // namespace yagi

@@ -1,0 +1,109 @@
+#include "support/tmux_session.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+namespace yagi::test {
+
+namespace {
+
+std::string quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string run(const std::string& command) {
+  std::string output;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run: " + command);
+  std::array<char, 4096> buffer{};
+  size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+  ::pclose(pipe);
+  return output;
+}
+
+std::atomic<int> g_sessions{0};
+
+}  // namespace
+
+std::string binDirectory() {
+  const char* dir = std::getenv("YAGI_BIN_DIR");
+  if (dir && *dir) return dir;
+  // The test programs are built beside the programs they drive.
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? "." : self.parent_path().string();
+}
+
+bool TmuxSession::available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+TmuxSession::TmuxSession(const std::string& command, const std::string& directory) {
+  socket_ = "yagi-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(g_sessions++);
+  configFile_ = (std::filesystem::temp_directory_path() / (socket_ + ".conf")).string();
+  {
+    std::ofstream conf(configFile_);
+    conf << "set -g default-terminal tmux-256color\n"
+         << "set -g remain-on-exit on\n"
+         << "set -g status off\n";
+  }
+  tmux("-f " + quote(configFile_) + " new-session -d -x 80 -y 25 -c " + quote(directory) +
+       " " + quote("env -u YAGI_RUN_DIR LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command));
+}
+
+TmuxSession::~TmuxSession() {
+  tmux("kill-server");
+  std::remove(configFile_.c_str());
+}
+
+std::string TmuxSession::tmux(const std::string& arguments) const {
+  return run("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
+}
+
+void TmuxSession::sendKey(const std::string& tmuxKeyName) { tmux("send-keys " + quote(tmuxKeyName)); }
+
+void TmuxSession::typeText(const std::string& text) { tmux("send-keys -l " + quote(text)); }
+
+std::string TmuxSession::capture(bool withEscapes) const {
+  return tmux(std::string("capture-pane -p") + (withEscapes ? " -e" : ""));
+}
+
+bool TmuxSession::waitFor(const std::function<bool(const std::string&)>& condition,
+                          int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    if (condition(capture())) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+bool TmuxSession::waitForText(const std::string& text, int timeoutMs) {
+  return waitFor([&](const std::string& screen) { return screen.find(text) != std::string::npos; },
+                 timeoutMs);
+}
+
+bool TmuxSession::waitForExit(int timeoutMs, int* status) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    const std::string dead = tmux("display -p '#{pane_dead} #{pane_dead_status}'");
+    if (dead.rfind("1 ", 0) == 0) {
+      if (status) *status = std::atoi(dead.c_str() + 2);
+      return true;
+    }
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+}  // namespace yagi::test
