@@ -186,8 +186,12 @@ void writeCarrierFile(const std::string& directory, const SharedBlock& record) {
     }
     written += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(tempPath.c_str(), finalPath.c_str()) != 0) {
-    const int e = errno;
+  const bool synced = ::fsync(fd) == 0;
+  int e = errno;
+  const bool closed = ::close(fd) == 0;
+  if (synced && !closed) e = errno;
+  if (!synced || !closed || ::rename(tempPath.c_str(), finalPath.c_str()) != 0) {
+    if (synced && closed) e = errno;
     ::unlink(tempPath.c_str());
     throw CarrierError("cannot write the hand-off record: " + std::string(std::strerror(e)));
   }
