@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -97,7 +98,8 @@ bool TmuxSession::waitForExit(int timeoutMs, int* status) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     const std::string dead = tmux("display -p '#{pane_dead} #{pane_dead_status}'");
-    if (dead.rfind("1 ", 0) == 0) {
+    // The status can show up a moment after the pane is marked dead.
+    if (dead.rfind("1 ", 0) == 0 && dead.size() > 2 && std::isdigit(static_cast<unsigned char>(dead[2]))) {
       if (status) *status = std::atoi(dead.c_str() + 2);
       return true;
     }
