@@ -65,11 +65,8 @@ TEST_F(BstartInTerminal, ShowsTheMenuAndF3LeavesTheFarewellOnACleanTerminal) {
   ASSERT_TRUE(tmux.waitForExit(5000, &status)) << tmux.capture();
   EXPECT_EQ(status, 0);
   const std::string farewell = tmux.capture();
-  // The farewell stays where it was written; the line the terminal adds when the program
-  // has ended (the shell's prompt, here tmux's notice) may scroll it up by one row.
-  const bool atRow10 = at(farewell, 10, 35, 12) == "Ben tornato!";
-  const bool scrolledOnce = at(farewell, 9, 35, 12) == "Ben tornato!";
-  EXPECT_TRUE(atRow10 || scrolledOnce) << farewell;
+  // The farewell stays where it was written, with the cursor below it on the last row.
+  EXPECT_EQ(at(farewell, 10, 35, 12), "Ben tornato!") << farewell;
   EXPECT_EQ(farewell.find("BEAMWORK"), std::string::npos) << farewell;
 }
 

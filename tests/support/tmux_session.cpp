@@ -58,13 +58,23 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& director
          << "set -g remain-on-exit on\n"
          << "set -g status off\n";
   }
+  statusFile_ = (std::filesystem::temp_directory_path() / (socket_ + ".status")).string();
+  std::remove(statusFile_.c_str());
+  // The shell around the command writes its exit status to a file (tmux itself does not
+  // always notice at once that a pane's process has ended) and then keeps the pane open
+  // without writing to it, so the screen stays as the program left it.
+  const std::string wrapped = "env -u YAGI_RUN_DIR LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command +
+                              "; echo $? > " + quote(statusFile_ + ".tmp") + "; mv " +
+                              quote(statusFile_ + ".tmp") + " " + quote(statusFile_) +
+                              "; exec sleep 3600";  // keep the pane as the program left it
   tmux("-f " + quote(configFile_) + " new-session -d -x 80 -y 25 -c " + quote(directory) +
-       " " + quote("env -u YAGI_RUN_DIR LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command));
+       " " + quote(wrapped));
 }
 
 TmuxSession::~TmuxSession() {
   tmux("kill-server");
   std::remove(configFile_.c_str());
+  std::remove(statusFile_.c_str());
 }
 
 std::string TmuxSession::tmux(const std::string& arguments) const {
@@ -97,10 +107,10 @@ bool TmuxSession::waitForText(const std::string& text, int timeoutMs) {
 bool TmuxSession::waitForExit(int timeoutMs, int* status) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    const std::string dead = tmux("display -p '#{pane_dead} #{pane_dead_status}'");
-    // The status can show up a moment after the pane is marked dead.
-    if (dead.rfind("1 ", 0) == 0 && dead.size() > 2 && std::isdigit(static_cast<unsigned char>(dead[2]))) {
-      if (status) *status = std::atoi(dead.c_str() + 2);
+    std::ifstream in(statusFile_);
+    int value = 0;
+    if (in >> value) {
+      if (status) *status = value;
       return true;
     }
     if (std::chrono::steady_clock::now() > deadline) return false;

@@ -35,6 +35,7 @@ class TmuxSession {
   std::string tmux(const std::string& arguments) const;  // runs tmux, returns its output
   std::string socket_;
   std::string configFile_;
+  std::string statusFile_;
 };
 
 // The directory of the built programs (YAGI_BIN_DIR, set by the test build).
