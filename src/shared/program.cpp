@@ -9,7 +9,8 @@
 namespace yagi {
 
 std::string ProgramContext::pathInWorkDirectory(const std::string& name) const {
-  if (workDirectory.empty() || workDirectory == ".") return name;
+  if (workDirectory.empty() || workDirectory == "." || (!name.empty() && name[0] == '/'))
+    return name;
   return workDirectory + "/" + name;
 }
 

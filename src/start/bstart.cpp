@@ -2,16 +2,15 @@
 
 #include "shared/colours.h"
 #include "shared/cp437.h"
+#include "shared/runtime_error.h"
+#include "start/antenna_file_screen.h"
+#include "start/bstart_state.h"
+#include "start/disk_error_handler.h"
 #include "start/graphics_settings.h"
 
 namespace yagi {
 
 namespace {
-
-// Start-program state that is not in the record: the antenna-file layout flag.
-struct BstartState {
-  float layout_flag = 0.0f;
-};
 
 void startUp(ProgramContext& c, BstartState& state) {
   prepareRecordAtStart(c.record);
@@ -93,11 +92,25 @@ void runBstart(ProgramContext& c) {
         state.layout_flag = 0.0f;
         drawMainMenu(c);
       }
-      // The new-antenna entry and the antenna-file screen come next; until they exist the
-      // menu keeps waiting with its keys bound.
+      if (step == bstart_step::kAntennaFile) {
+        runAntennaFileScreen(c, state);
+        handLoadedAntennaToPresent(c, text::kPresentera);
+      }
+      if (step == bstart_step::kOlderLayoutRetry) {
+        dimensionForOlderLayout(c.record);
+        runAntennaFileScreen(c, state);
+        handLoadedAntennaToPresent(c, text::kAndra);
+      }
+      // The menu waits for its keys; every other key is read and discarded.
       for (;;) c.console.inkey();
     } catch (StepTransfer& transfer) {
       step = transfer.step;
+    } catch (const RuntimeError& error) {
+      // Before the antenna-file screen first opens there is no handler: the program stops
+      // with the platform's report.
+      if (!state.handler_installed) throw;
+      c.console.traps().disableAll();
+      step = handleDiskError(c, state, error);
     }
   }
 }

@@ -14,6 +14,7 @@ inline const std::string kMainMenu = "main menu";
 inline const std::string kNewAntenna = "new antenna";
 inline const std::string kAntennaFile = "antenna file";
 inline const std::string kExit = "exit";
+inline const std::string kOlderLayoutRetry = "older layout retry";
 }  // namespace bstart_step
 
 // The title, frame and menu (steps 1 to 7 of the menu), with the traps switched on.
