@@ -1,0 +1,4 @@
+#include "bcalc/bcalc.h"
+#include "platform/program_main.h"
+
+int main() { return yagi::runProgramMain(yagi::program::kBcalc, yagi::runBcalc); }

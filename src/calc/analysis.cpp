@@ -1,0 +1,39 @@
+#include "calc/analysis.h"
+
+#include "calc/analysis_work.h"
+#include "calc/compute_patterns.h"
+#include "calc/convert_back.h"
+#include "calc/kernel_integrals.h"
+#include "calc/solve_currents.h"
+#include "calc/three_term_algebra.h"
+
+namespace yagi::calc {
+
+void analyse(SharedBlock& record, AnalysisObserver& observer) {
+  const int n = record.element_count;
+  AnalysisWork work;
+  createIntegralStorage(record, work, n);
+  observer.onEvent(AnalysisEvent::kStarted);
+  if (record.unit == text::kUnitWavel) applyEndCorrection(record);
+  KernelIntegrals(record, work);
+  ThreeTermAlgebra(record, work);
+  observer.onEvent(AnalysisEvent::kMatrixCalculation);
+  createSolutionStorage(record, work, n);
+  SolveCurrents(record, work, observer);
+  ComputePatterns(record, observer);
+  observer.onEvent(AnalysisEvent::kFinished);
+}
+
+void analyse(SharedBlock& record) {
+  SilentObserver silent;
+  analyse(record, silent);
+}
+
+void restoreUserRecord(SharedBlock& record) {
+  record.element_count =
+      static_cast<int16_t>(record.element_count + extraReflectorCount(record.reflector_type));
+  ConvertBack(record);
+  shrinkEndpointAndInterBlocks(record);
+}
+
+}  // namespace yagi::calc

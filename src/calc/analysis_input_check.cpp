@@ -1,0 +1,134 @@
+#include "calc/analysis_input_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "calc/element_range.h"
+#include "calc/three_term_algebra.h"
+#include "shared/cp437.h"
+#include "shared/runtime_error.h"
+
+namespace yagi::calc {
+
+namespace {
+
+InputProblem problem(int number, std::string text) { return {number, std::move(text)}; }
+
+std::string quoted(const std::string& bytes) { return "\"" + cp437::toUtf8(bytes) + "\""; }
+
+std::string number(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+  return buf;
+}
+
+bool positiveFinite(float v) { return std::isfinite(v) && v > 0; }
+
+bool coversElements(const BoundedArray& a, int dim, int first, int last) {
+  return a.dimensions() > dim && a.bounds(dim).contains(first) && a.bounds(dim).contains(last);
+}
+
+std::string elementName(int i) {
+  if (i == 2) return "the driven element";
+  if (i > 2) return "director " + std::to_string(i - 2) + " (element " + std::to_string(i) + ")";
+  return "reflector element " + std::to_string(i);
+}
+
+std::string radiusClassName(int c) {
+  if (c == 2) return "the driven element";
+  if (c == 3) return "the directors";
+  return "reflector element " + std::to_string(c);
+}
+
+}  // namespace
+
+InputProblem checkCodesAndFrequency(const SharedBlock& b) {
+  const std::string& t = b.reflector_type;
+  if (t != "S" && t != "D" && t != "T" && t != "R")
+    return problem(err::kIllegalFunctionCall,
+                   "unknown reflector code " + quoted(t) + " (expected S, D, T or R)");
+  const std::string& u = b.unit;
+  if (u != text::kUnitMm && u != text::kUnitInch && u != text::kUnitWavel)
+    return problem(err::kIllegalFunctionCall,
+                   "unknown unit " + quoted(u) + " (expected mm, Inch or Wavel.)");
+  if (u != text::kUnitWavel && !positiveFinite(b.frequency))
+    return problem(err::kDivisionByZero, "frequency " + number(b.frequency) +
+                                             " MHz: lengths in " + u +
+                                             " need a frequency above 0");
+  return {};
+}
+
+InputProblem checkElementRange(const SharedBlock& b, int last) {
+  const int first = firstElementIndex(b.reflector_type);
+  const int total = last - first + 1;
+  if (last < 2)
+    return problem(err::kSubscriptOutOfRange,
+                   "element count " + std::to_string(total) + " leaves no driven element");
+  const bool fits = coversElements(b.length, 0, first, last) &&
+                    coversElements(b.half_length, 0, first, last) &&
+                    coversElements(b.distance, 0, first, last) &&
+                    coversElements(b.distance, 1, first, last) &&
+                    coversElements(b.radius, 0, first, 3);
+  if (!fits)
+    return problem(err::kSubscriptOutOfRange, "element count " + std::to_string(total) +
+                                                  " is beyond the record's bounds (last element " +
+                                                  std::to_string(last) + ")");
+  return {};
+}
+
+InputProblem checkAnalysisInput(const SharedBlock& b) {
+  if (InputProblem p = checkCodesAndFrequency(b)) return p;
+  const ElementRange r = analysisElements(b);
+  if (InputProblem p = checkElementRange(b, r.last)) return p;
+  for (int c = r.first; c <= std::min(r.last, 3); ++c) {
+    if (!positiveFinite(b.radius(c)))
+      return problem(err::kDivisionByZero,
+                     "the radius of " + radiusClassName(c) + " is " + number(b.radius(c)));
+  }
+  for (int i = r.first; i <= r.last; ++i) {
+    if (!positiveFinite(b.length(i)))
+      return problem(err::kDivisionByZero,
+                     "the length of " + elementName(i) + " is " + number(b.length(i)));
+    if (!positiveFinite(b.half_length(i)))
+      return problem(err::kDivisionByZero,
+                     "the half length of " + elementName(i) + " is " + number(b.half_length(i)));
+  }
+  for (int j = r.first; j <= r.last; ++j) {
+    for (int i = r.first; i <= r.last; ++i) {
+      if (positiveFinite(b.distance(j, i))) continue;
+      if (i == j)
+        return problem(err::kDivisionByZero, "the radius of " + elementName(i) + " is " +
+                                                 number(b.distance(i, i)) +
+                                                 " in the distance table");
+      return problem(err::kDivisionByZero, elementName(j) + " and " + elementName(i) +
+                                               " are at distance " + number(b.distance(j, i)));
+    }
+  }
+  for (int j = r.first; j <= r.last; ++j) {
+    const MatchingTerms t = matchingTerms(b.half_length(j));
+    if (t.detCosine == 0 || !std::isfinite(1 / t.detCosine))
+      return problem(err::kDivisionByZero,
+                     "the half length of " + elementName(j) + " leaves its current terms unmatched");
+    if (j == 2 && (t.c1 == 0 || t.detSine == 0 || !std::isfinite(1 / t.detSine)))
+      return problem(err::kDivisionByZero,
+                     "the driven element's length leaves its drive coefficient undefined");
+  }
+  return {};
+}
+
+InputProblem checkAnalysisResults(const SharedBlock& b) {
+  auto finite = [](float v) { return std::isfinite(v); };
+  bool ok = finite(b.gain) && finite(b.input_resistance) && finite(b.input_reactance) &&
+            finite(b.drive_coef_re) && finite(b.drive_coef_im);
+  for (const BoundedArray* a :
+       {&b.term2_re, &b.term2_im, &b.term1_re, &b.term1_im, &b.pattern_1, &b.pattern_2})
+    ok = ok && std::all_of(a->storage().begin(), a->storage().end(), finite);
+  if (!ok)
+    return problem(err::kDivisionByZero,
+                   "the analysis gave no finite result (the current system is singular or the "
+                   "antenna does not radiate)");
+  return {};
+}
+
+}  // namespace yagi::calc

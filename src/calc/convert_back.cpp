@@ -1,0 +1,52 @@
+#include "calc/convert_back.h"
+
+#include "calc/analysis_constants.h"
+#include "calc/element_range.h"
+
+namespace yagi::calc {
+
+namespace {
+
+// Adds sign times the end correction of each element's class radius.
+void shiftByEndCorrection(SharedBlock& b, int first, int last, float sign) {
+  for (int i = first; i <= last; ++i) {
+    const float r = b.radius(elementClass(i));
+    b.length(i) = b.length(i) + sign * (kEndCorrectionFull * r);
+    b.half_length(i) = b.half_length(i) + sign * (kEndCorrectionHalf * r);
+  }
+}
+
+}  // namespace
+
+void applyEndCorrection(SharedBlock& b) {
+  const ElementRange r = analysisElements(b);
+  shiftByEndCorrection(b, r.first, r.last, 1.0f);
+}
+
+float wavelengthForConvertBack(const std::string& unit, float frequency) {
+  float w = static_cast<float>(kWavelengthMmMhz / frequency);
+  if (unit == text::kUnitInch) w = static_cast<float>(w / kMmPerInch);
+  return w;
+}
+
+void ConvertBack(SharedBlock& b) {
+  const int first = firstElementIndex(b.reflector_type);
+  const int last = b.element_count - extraReflectorCount(b.reflector_type);
+  if (b.unit == text::kUnitMm || b.unit == text::kUnitInch) {
+    const float w = wavelengthForConvertBack(b.unit, b.frequency);
+    for (int c = -1; c <= 3; ++c) b.radius(c) = b.radius(c) * w;
+    for (float* g : {&b.reflector_geom_a, &b.reflector_geom_b, &b.reflector_geom_c,
+                     &b.reflector_geom_d})
+      *g = *g * w;
+    for (int i = first; i <= last; ++i) {
+      const float r = b.radius(elementClass(i));
+      b.length(i) = b.length(i) * w - kEndCorrectionFull * r;
+      b.half_length(i) = b.half_length(i) * w - kEndCorrectionHalf * r;
+      for (int j = first; j <= last; ++j) b.distance(i, j) = b.distance(i, j) * w;
+    }
+  } else if (b.unit == text::kUnitWavel) {
+    shiftByEndCorrection(b, first, last, -1.0f);
+  }
+}
+
+}  // namespace yagi::calc

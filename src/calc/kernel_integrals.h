@@ -1,0 +1,16 @@
+#pragma once
+// First phase of the analysis: for every ordered pair (field element j, source element i)
+// the integrals of the three current terms of i against the difference kernel at the two
+// matching points of j and against the end-point kernel (diff0_*, diffh_* in the work
+// storage, endpoint_* in the record).
+
+#include "calc/analysis_work.h"
+
+namespace yagi::calc {
+
+// Kernel values of a pair are computed once at each sample and reused for every current
+// term, and the sample points and current-term values of a source element once for all
+// field elements; the values are those of the direct evaluation.
+void KernelIntegrals(SharedBlock& record, AnalysisWork& work);
+
+}  // namespace yagi::calc

@@ -1,0 +1,12 @@
+#pragma once
+// The kernel integrals evaluated the plain way: every integrand value computed afresh at
+// every sample, pair by pair, term by term. Slow; it is the yardstick the fast
+// KernelIntegrals is checked and measured against.
+
+#include "calc/analysis_work.h"
+
+namespace yagi::calc {
+
+void KernelIntegralsByDirectEvaluation(SharedBlock& record, AnalysisWork& work);
+
+}  // namespace yagi::calc

@@ -1,0 +1,156 @@
+#include "calc/solve_currents.h"
+
+#include <utility>
+
+#include "calc/analysis_constants.h"
+
+namespace yagi::calc {
+
+void eliminate(ComplexMatrix& a, std::vector<int>& pivotRow) {
+  const int n = a.size;
+  pivotRow.assign(static_cast<std::size_t>(n), 0);
+  float* re = a.re.data();
+  float* im = a.im.data();
+  for (int k = 0; k + 1 < n; ++k) {
+    int p = k;
+    float best = re[a.at(k, k)] * re[a.at(k, k)] + im[a.at(k, k)] * im[a.at(k, k)];
+    for (int r = k + 1; r < n; ++r) {
+      const float t = re[a.at(r, k)] * re[a.at(r, k)] + im[a.at(r, k)] * im[a.at(r, k)];
+      if (t >= best) {
+        p = r;
+        best = t;
+      }
+    }
+    if (p != k) {
+      for (int v = 0; v < n; ++v) {
+        std::swap(re[a.at(k, v)], re[a.at(p, v)]);
+        std::swap(im[a.at(k, v)], im[a.at(p, v)]);
+      }
+    }
+    pivotRow[static_cast<std::size_t>(k)] = p;
+    const float kkRe = re[a.at(k, k)], kkIm = im[a.at(k, k)];
+    const float* rowKRe = re + a.at(k, 0);
+    const float* rowKIm = im + a.at(k, 0);
+    for (int r = k + 1; r < n; ++r) {
+      float* rowRe = re + a.at(r, 0);
+      float* rowIm = im + a.at(r, 0);
+      const float mRe = (rowRe[k] * kkRe + rowIm[k] * kkIm) / best;
+      const float mIm = (rowIm[k] * kkRe - rowRe[k] * kkIm) / best;
+      rowRe[k] = mRe;
+      rowIm[k] = mIm;
+      for (int v = k + 1; v < n; ++v) {
+        const float pRe = mRe * rowKRe[v] - mIm * rowKIm[v];
+        const float pIm = mRe * rowKIm[v] + mIm * rowKRe[v];
+        rowRe[v] = rowRe[v] - pRe;
+        rowIm[v] = rowIm[v] - pIm;
+      }
+    }
+  }
+  if (n > 0) pivotRow[static_cast<std::size_t>(n - 1)] = n - 1;
+}
+
+void substitute(const ComplexMatrix& a, const std::vector<int>& pivotRow, std::vector<float>& xRe,
+                std::vector<float>& xIm) {
+  const int n = a.size;
+  const float* re = a.re.data();
+  const float* im = a.im.data();
+  for (int k = 0; k + 1 < n; ++k) {
+    const int p = pivotRow[static_cast<std::size_t>(k)];
+    if (p != k) {
+      std::swap(xRe[static_cast<std::size_t>(k)], xRe[static_cast<std::size_t>(p)]);
+      std::swap(xIm[static_cast<std::size_t>(k)], xIm[static_cast<std::size_t>(p)]);
+    }
+  }
+  for (int r = 1; r < n; ++r) {
+    float sRe = 0, sIm = 0;
+    for (int v = 0; v < r; ++v) {
+      const std::size_t rv = a.at(r, v);
+      const auto uv = static_cast<std::size_t>(v);
+      sRe = sRe + (re[rv] * xRe[uv] - im[rv] * xIm[uv]);
+      sIm = sIm + (re[rv] * xIm[uv] + im[rv] * xRe[uv]);
+    }
+    xRe[static_cast<std::size_t>(r)] -= sRe;
+    xIm[static_cast<std::size_t>(r)] -= sIm;
+  }
+  for (int r = n - 1; r >= 0; --r) {
+    float sRe = 0, sIm = 0;
+    for (int v = r + 1; v < n; ++v) {
+      const std::size_t rv = a.at(r, v);
+      const auto uv = static_cast<std::size_t>(v);
+      sRe = sRe + (re[rv] * xRe[uv] - im[rv] * xIm[uv]);
+      sIm = sIm + (re[rv] * xIm[uv] + im[rv] * xRe[uv]);
+    }
+    const auto ur = static_cast<std::size_t>(r);
+    const float tRe = xRe[ur] - sRe, tIm = xIm[ur] - sIm;
+    const float dRe = re[a.at(r, r)], dIm = im[a.at(r, r)];
+    const float mag = dRe * dRe + dIm * dIm;
+    xRe[ur] = (dRe * tRe + dIm * tIm) / mag;
+    xIm[ur] = (dRe * tIm - dIm * tRe) / mag;
+  }
+}
+
+namespace {
+
+// The block entry (layer 1 real, 2 imaginary) of row u and column v of the system.
+float systemEntry(const SharedBlock& b, int n, int c, int u, int v, int layer) {
+  if (u <= n) return v <= n ? b.coef_block_3(u, v, layer) : b.coef_block_4(u, v - c, layer);
+  return v <= n ? b.coef_block_1(u - c, v, layer) : b.coef_block_2(u - c, v - c, layer);
+}
+
+}  // namespace
+
+void SolveCurrents(SharedBlock& b, AnalysisWork& w, AnalysisObserver& observer) {
+  // The blocks only the coefficient algebra needed give their room back first.
+  b.inter_block_1.redim({0, 1}, {0, 1}, {0, 2});
+  b.inter_block_2.redim({0, 1}, {0, 1}, {0, 2});
+  b.inter_vector.redim({0, 1}, {0, 2});
+  b.endpoint_re.redim({0, 1}, {0, 1}, {0, 3});
+  b.endpoint_im.redim({0, 1}, {0, 1}, {0, 3});
+
+  b.drive_coef_re = b.drive_coef_re * kDriveScaleRe + b.drive_coef_re;
+  b.drive_coef_im = b.drive_coef_im * kDriveScaleIm + b.drive_coef_im;
+  observer.onEvent(AnalysisEvent::kSolutionStarted);
+
+  const ElementRange r = analysisElements(b);
+  const int n = r.last, c = r.count(), first = r.first;
+  const int last = first + 2 * c - 1;  // last unknown
+  ComplexMatrix sys(2 * c);
+  std::vector<float> xRe(static_cast<std::size_t>(2 * c)), xIm(xRe.size());
+  const float aRe = b.drive_coef_re, aIm = b.drive_coef_im;
+  for (int u = first; u <= last; ++u) {
+    for (int v = first; v <= last; ++v) {
+      const std::size_t at = sys.at(u - first, v - first);
+      sys.re[at] = systemEntry(b, n, c, u, v, 1);
+      sys.im[at] = systemEntry(b, n, c, u, v, 2);
+    }
+    const BoundedArray& rhs = u <= n ? b.rhs_block_1 : b.rhs_block_2;
+    const int row = u <= n ? u : u - c;
+    const float rRe = rhs(row, 1), rIm = rhs(row, 2);
+    w.rhs_re(u) = -(rRe * aRe - rIm * aIm);
+    w.rhs_im(u) = -(rIm * aRe + rRe * aIm);
+    xRe[static_cast<std::size_t>(u - first)] = w.rhs_re(u);
+    xIm[static_cast<std::size_t>(u - first)] = w.rhs_im(u);
+  }
+
+  std::vector<int> pivot;
+  eliminate(sys, pivot);
+  for (int k = first; k < last; ++k)
+    w.pivot_row(k) = static_cast<float>(pivot[static_cast<std::size_t>(k - first)] + first);
+  observer.onEvent(AnalysisEvent::kEliminationDone);
+
+  substitute(sys, pivot, xRe, xIm);
+  for (int u = first; u <= last; ++u) {
+    w.rhs_re(u) = xRe[static_cast<std::size_t>(u - first)];
+    w.rhs_im(u) = xIm[static_cast<std::size_t>(u - first)];
+    if (u <= n) {
+      b.term2_re(u) = w.rhs_re(u);
+      b.term2_im(u) = w.rhs_im(u);
+    } else {
+      b.term1_re(u - c) = w.rhs_re(u);
+      b.term1_im(u - c) = w.rhs_im(u);
+    }
+  }
+  observer.onEvent(AnalysisEvent::kSolutionFinished);
+}
+
+}  // namespace yagi::calc

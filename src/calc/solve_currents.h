@@ -1,0 +1,39 @@
+#pragma once
+// Third phase of the analysis: scales the drive coefficient A, assembles the complex system
+// for the cosine-term coefficients B and the half-wave-cosine-term coefficients D of every
+// element, solves it by Gaussian elimination with partial pivoting (single precision), and
+// stores B in term2_*, D in term1_*.
+
+#include <vector>
+
+#include "calc/analysis_events.h"
+#include "calc/analysis_work.h"
+
+namespace yagi::calc {
+
+void SolveCurrents(SharedBlock& record, AnalysisWork& work, AnalysisObserver& observer);
+
+// A dense complex matrix of singles, rows and columns 0..size-1, real and imaginary parts
+// apart, row by row.
+struct ComplexMatrix {
+  int size = 0;
+  std::vector<float> re, im;
+  explicit ComplexMatrix(int n)
+      : size(n), re(static_cast<std::size_t>(n) * n), im(static_cast<std::size_t>(n) * n) {}
+  std::size_t at(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(size) +
+           static_cast<std::size_t>(column);
+  }
+};
+
+// In-place LU elimination with partial pivoting: at each step the row with the largest
+// squared magnitude in the column is the pivot, a later row winning a tie. The multipliers
+// are stored below the diagonal; pivotRow[k] is the row exchanged with row k.
+void eliminate(ComplexMatrix& a, std::vector<int>& pivotRow);
+
+// Solves with the factors of eliminate(); rhsRe/rhsIm hold the right-hand side on entry
+// and the solution on return.
+void substitute(const ComplexMatrix& a, const std::vector<int>& pivotRow, std::vector<float>& rhsRe,
+                std::vector<float>& rhsIm);
+
+}  // namespace yagi::calc

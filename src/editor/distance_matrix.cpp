@@ -1,0 +1,74 @@
+#include "editor/distance_matrix.h"
+
+#include <cmath>
+
+namespace yagi::editor {
+
+namespace {
+
+float squared(float v) { return v * v; }
+
+// Distance from reflector i to an element at boom distance dk from the driven element.
+float reflectorDistance(const SharedBlock& b, int i, float dk) {
+  const float a = b.reflector_geom_a, bb = b.reflector_geom_b, c = b.reflector_geom_c;
+  const std::string& type = b.reflector_type;
+  if (type == "D") return std::sqrt(squared(a) / 4 + squared(dk + bb));
+  if (type == "T") return i == 1 ? dk + bb : std::sqrt(squared(a) + squared(dk + bb));
+  if (type == "R") return i == 1 ? dk + c : std::sqrt(squared(a / 2) + squared(bb + c + dk));
+  return b.distance(1, 2) + dk;
+}
+
+void reflectorGroupDistances(SharedBlock& b) {
+  const float a = b.reflector_geom_a, bb = b.reflector_geom_b;
+  const std::string& type = b.reflector_type;
+  if (type == "D") {
+    b.distance(1, 0) = b.distance(0, 1);
+  } else if (type == "T") {
+    b.distance(0, -1) = 2 * a;
+    b.distance(-1, 1) = a;
+    b.distance(1, -1) = a;
+    b.distance(1, 0) = a;
+    b.distance(-1, 0) = 2 * a;
+  } else if (type == "R") {
+    b.distance(-1, 0) = a;
+    b.distance(0, -1) = a;
+    const float diagonal = std::sqrt(squared(a / 2) + squared(bb));
+    b.distance(-1, 1) = diagonal;
+    b.distance(1, -1) = diagonal;
+    b.distance(1, 0) = diagonal;
+    b.distance(0, 1) = diagonal;
+  }
+}
+
+}  // namespace
+
+ElementDistances ComputeElementDistances(SharedBlock& b) {
+  if (b.radius(3) == 0) b.radius(3) = b.radius(2);
+  const int first = firstElementIndex(b.reflector_type);
+  const int h = b.element_count - extraReflectorCount(b.reflector_type);
+  for (int j = 2; j <= h; ++j) {
+    for (int k = j + 1; k <= h; ++k) {
+      float sum = 0;
+      for (int m = j; m < k; ++m) sum += b.distance(m, m + 1);
+      b.distance(j, k) = sum;
+      b.distance(j, j) = b.radius(3);
+      b.distance(k, k) = b.radius(3);
+      b.distance(k, j) = sum;
+    }
+  }
+  b.distance(2, 2) = 0;
+  for (int i = first; i <= 1; ++i) {
+    b.loop_index = static_cast<float>(i);
+    for (int k = 2; k <= h; ++k) {
+      const float s = reflectorDistance(b, i, b.distance(2, k));
+      if (s == 0) return {false, i, k};
+      b.distance(i, k) = s;
+      b.distance(k, i) = s;
+    }
+  }
+  reflectorGroupDistances(b);
+  for (int c = -1; c <= 2; ++c) b.distance(c, c) = b.radius(c);
+  return {};
+}
+
+}  // namespace yagi::editor
