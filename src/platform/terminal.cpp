@@ -1,6 +1,9 @@
 #include "platform/terminal.h"
 
+#include <langinfo.h>
+
 #include <clocale>
+#include <cstring>
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <term.h>
@@ -14,6 +17,7 @@
 #include <thread>
 
 #include "platform/key_decoding.h"
+#include "platform/narrow_glyphs.h"
 #include "shared/cp437.h"
 #include "shared/virtual_screen.h"
 
@@ -64,6 +68,7 @@ void installSignalHandlers() {
 
 Terminal::Terminal() {
   std::setlocale(LC_ALL, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   installSignalHandlers();
   initscr();
   leaveAlternateScreen();
@@ -108,21 +113,48 @@ short Terminal::pairFor(int fg, int bg) {
   return pair;
 }
 
+bool Terminal::tooSmall() const { return LINES < kRows || COLS < kColumns; }
+
+void Terminal::showSizeNotice() {
+  erase();
+  const std::string need = "The suite needs a terminal of 80 x 25 characters;";
+  const std::string have = "this one has " + std::to_string(COLS) + " x " + std::to_string(LINES) +
+                           ". Please make it larger.";
+  const int row = LINES / 2 > 0 ? LINES / 2 - 1 : 0;
+  mvaddnstr(row, 0, need.c_str(), COLS);
+  mvaddnstr(row + 1, 0, have.c_str(), COLS);
+  curs_set(0);
+  refresh();
+}
+
+void Terminal::putCell(int r, int c, const Cell& cell, bool wide) {
+  attr_t attrs = A_NORMAL;
+  if (!wide && cell.fg >= 8) attrs |= A_BOLD;
+  const short pair = pairFor(cell.fg, cell.bg);
+  if (utf8_) {
+    wchar_t wc[2] = {static_cast<wchar_t>(cp437::toUnicode(cell.ch)), L'\0'};
+    cchar_t cch;
+    setcchar(&cch, wc, attrs, pair, nullptr);
+    mvadd_wch(r - 1, c - 1, &cch);
+    return;
+  }
+  const NarrowGlyph g = narrowGlyphFor(cell.ch);
+  const chtype ch = g.kind == NarrowGlyph::Kind::kLineDrawing
+                        ? NCURSES_ACS(g.lineDrawing)
+                        : static_cast<chtype>(static_cast<unsigned char>(g.ascii));
+  mvaddch(r - 1, c - 1, ch | attrs | COLOR_PAIR(pair));
+}
+
 void Terminal::show(const VirtualScreen& screen) {
   if (!g_active) return;
   last_ = &screen;
-  const bool wide = COLORS >= 16 && COLOR_PAIRS > 256;
-  for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kColumns; ++c) {
-      const Cell& cell = screen.cell(r, c);
-      wchar_t wc[2] = {static_cast<wchar_t>(cp437::toUnicode(cell.ch)), L'\0'};
-      attr_t attrs = A_NORMAL;
-      if (!wide && cell.fg >= 8) attrs |= A_BOLD;
-      cchar_t cch;
-      setcchar(&cch, wc, attrs, pairFor(cell.fg, cell.bg), nullptr);
-      mvadd_wch(r - 1, c - 1, &cch);
-    }
+  if (tooSmall()) {
+    showSizeNotice();
+    return;
   }
+  const bool wide = COLORS >= 16 && COLOR_PAIRS > 256;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c) putCell(r, c, screen.cell(r, c), wide);
   const CursorShape shape = screen.cursorShape();
   const bool block = shape.startLine <= 3;  // a cursor reaching the top half of the cell
   curs_set(shape.visible ? (block ? 2 : 1) : 0);
@@ -153,7 +185,8 @@ std::string Terminal::poll(int waitMs) {
       continue;
     }
     std::string key = decodeTerminalKey(static_cast<unsigned>(code), kind == KEY_CODE_YES);
-    if (!key.empty()) return key;
+    // While the terminal is too small nobody sees the screen: keys would act blind.
+    if (!key.empty() && !tooSmall()) return key;
     timeout(0);  // an unused key: look at once for another, else report none
   }
 }

@@ -7,6 +7,7 @@
 
 #include "shared/display.h"
 #include "shared/key_source.h"
+#include "shared/virtual_screen.h"
 
 namespace yagi {
 
@@ -29,7 +30,11 @@ class Terminal : public Display, public KeySource {
 
  private:
   short pairFor(int fg, int bg);
+  bool tooSmall() const;
+  void showSizeNotice();
+  void putCell(int row, int column, const Cell& cell, bool wideColours);
   const VirtualScreen* last_ = nullptr;
+  bool utf8_ = true;  // the locale's character set is UTF-8
 };
 
 }  // namespace yagi

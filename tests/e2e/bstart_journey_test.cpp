@@ -95,3 +95,35 @@ TEST_F(BstartInTerminal, SigtermGivesTheTerminalBack) {
 
 }  // namespace
 }  // namespace yagi
+
+namespace yagi {
+namespace {
+
+TEST_F(BstartInTerminal, SmallTerminalSaysSoAndTheScreenComesBackWhenLarger) {
+  test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path(), 60, 20);
+  ASSERT_TRUE(tmux.waitForText("needs a terminal of 80 x 25")) << tmux.capture();
+  EXPECT_NE(tmux.capture().find("60 x 20"), std::string::npos) << tmux.capture();
+  tmux.sendKey("F3");  // ignored while nobody can see the screen
+  tmux.resize(80, 25);
+  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+  EXPECT_EQ(at(tmux.capture(), 2, 30, 8), "BEAMWORK");
+  tmux.sendKey("F3");
+  EXPECT_TRUE(tmux.waitForExit());
+}
+
+TEST_F(BstartInTerminal, PlainAsciiLocaleStillDrawsTheFrame) {
+  test::TmuxSession tmux("env LANG=C LC_ALL=C " + test::binDirectory() + "/bstart", dir.path());
+  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+  const std::string menu = tmux.capture();
+  // The frame comes in the terminal's line-drawing set (shift-out, VT100 letters), which
+  // the terminal shows as lines whatever the locale; tmux reports the letters.
+  const std::string raw = tmux.capture(true);
+  EXPECT_NE(raw.find("\x0elqqqq"), std::string::npos) << raw;
+  EXPECT_NE(raw.find("\x0ex\x0f"), std::string::npos) << raw;
+  EXPECT_EQ(at(menu, 2, 30, 8), "BEAMWORK");
+  tmux.sendKey("F3");
+  EXPECT_TRUE(tmux.waitForExit());
+}
+
+}  // namespace
+}  // namespace yagi

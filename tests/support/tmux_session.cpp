@@ -49,7 +49,8 @@ std::string binDirectory() {
 
 bool TmuxSession::available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
-TmuxSession::TmuxSession(const std::string& command, const std::string& directory) {
+TmuxSession::TmuxSession(const std::string& command, const std::string& directory, int columns,
+                         int rows) {
   socket_ = "yagi-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(g_sessions++);
   configFile_ = (std::filesystem::temp_directory_path() / (socket_ + ".conf")).string();
   {
@@ -67,7 +68,8 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& director
                               "; echo $? > " + quote(statusFile_ + ".tmp") + "; mv " +
                               quote(statusFile_ + ".tmp") + " " + quote(statusFile_) +
                               "; exec sleep 3600";  // keep the pane as the program left it
-  tmux("-f " + quote(configFile_) + " new-session -d -x 80 -y 25 -c " + quote(directory) +
+  tmux("-f " + quote(configFile_) + " new-session -d -x " + std::to_string(columns) + " -y " +
+       std::to_string(rows) + " -c " + quote(directory) +
        " " + quote(wrapped));
 }
 
@@ -82,6 +84,10 @@ std::string TmuxSession::tmux(const std::string& arguments) const {
 }
 
 void TmuxSession::sendKey(const std::string& tmuxKeyName) { tmux("send-keys " + quote(tmuxKeyName)); }
+
+void TmuxSession::resize(int columns, int rows) {
+  tmux("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
 
 void TmuxSession::typeText(const std::string& text) { tmux("send-keys -l " + quote(text)); }
 

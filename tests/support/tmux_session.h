@@ -12,7 +12,8 @@ class TmuxSession {
  public:
   // Runs command (a shell command line) in directory. The pane stays after the command
   // ends, so its last screen and exit status can be read.
-  TmuxSession(const std::string& command, const std::string& directory);
+  TmuxSession(const std::string& command, const std::string& directory, int columns = 80,
+              int rows = 25);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -20,6 +21,7 @@ class TmuxSession {
   // Keys by tmux name ("F3", "Enter", "Up", "BSpace") or literal text.
   void sendKey(const std::string& tmuxKeyName);
   void typeText(const std::string& text);
+  void resize(int columns, int rows);
 
   // The screen as text; withEscapes adds the colour escape sequences.
   std::string capture(bool withEscapes = false) const;
