@@ -1,0 +1,53 @@
+#include "present/antenna_facts.h"
+
+#include <algorithm>
+
+namespace yagi {
+
+ElementSpan elementSpan(const SharedBlock& r) {
+  const std::string code = r.reflector_type.empty() ? "S" : r.reflector_type;
+  ElementSpan span;
+  span.first = firstElementIndex(code);
+  span.last = r.element_count - extraReflectorCount(code);
+  return span;
+}
+
+std::string elementKind(int index) {
+  if (index < 2) return "Reflector " + std::to_string(2 - index);
+  if (index == 2) return "Driven";
+  return "Director " + std::to_string(index - 2);
+}
+
+int radiusIndex(int index) { return std::min(index, 3); }
+
+std::string reflectorDescription(const std::string& code) {
+  if (code.empty() || code == "S") return "S single";
+  if (code == "D") return "D double";
+  if (code == "T") return "T triple";
+  if (code == "R") return "R trigonal";
+  return code;
+}
+
+int lengthDecimals(const std::string& unit) {
+  if (unit == text::kUnitMm) return 2;
+  if (unit == text::kUnitWavel) return 4;
+  return 3;
+}
+
+bool covers(const BoundedArray& a, int index) {
+  return a.dimensions() == 1 && a.bounds(0).contains(index);
+}
+
+bool covers(const BoundedArray& a, int i, int j) {
+  return a.dimensions() == 2 && a.bounds(0).contains(i) && a.bounds(1).contains(j);
+}
+
+bool hasCurrentCoefficients(const SharedBlock& r) {
+  if (r.drive_coef_re != 0 || r.drive_coef_im != 0) return true;
+  for (const BoundedArray* a : {&r.term2_re, &r.term2_im, &r.term1_re, &r.term1_im})
+    if (std::any_of(a->storage().begin(), a->storage().end(), [](float v) { return v != 0; }))
+      return true;
+  return false;
+}
+
+}  // namespace yagi

@@ -1,0 +1,26 @@
+#include "present/fixed_number.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace yagi {
+
+std::string fixedNumber(double value, int decimals) {
+  if (std::isnan(value)) return kNoValue;
+  if (std::isinf(value)) return value > 0 ? "infinite" : "-infinite";
+  if (std::fabs(value) >= 1e9) return value > 0 ? ">1E9" : "<-1E9";
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text = buffer;
+  if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);
+  return text;
+}
+
+std::string fixedNumber(double value, int decimals, int width) {
+  std::string text = fixedNumber(value, decimals);
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+}  // namespace yagi

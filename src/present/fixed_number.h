@@ -1,0 +1,15 @@
+#pragma once
+// Numbers on the results screens: a fixed count of decimals, "--" for a value that is not
+// there (NaN), "infinite" for an infinite one, and "-0.00" shown as "0.00".
+
+#include <string>
+
+namespace yagi {
+
+inline const std::string kNoValue = "--";
+
+std::string fixedNumber(double value, int decimals);
+// Right-aligned in width columns (longer text is left as it is).
+std::string fixedNumber(double value, int decimals, int width);
+
+}  // namespace yagi

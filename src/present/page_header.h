@@ -1,0 +1,21 @@
+#pragma once
+// The first two rows of every page of the results program: the antenna's name, the page's
+// title and number, and a line under them.
+
+#include <string>
+
+#include "shared/console.h"
+#include "shared/shared_block.h"
+
+namespace yagi {
+
+inline constexpr int kPresentPageCount = 2;
+
+// Clears the screen in the normal colours and draws the header.
+void drawPageHeader(Console& console, const SharedBlock& record, const std::string& title,
+                    int pageNumber);
+
+// Writes text at row, column in the colours of role, cut at the screen edge.
+void printInRole(Console& console, int row, int column, const std::string& text, int fg, int bg);
+
+}  // namespace yagi

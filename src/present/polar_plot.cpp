@@ -1,0 +1,127 @@
+#include "present/polar_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "present/present_colours.h"
+#include "shared/cp437.h"
+
+namespace yagi {
+
+namespace {
+constexpr double kShrinkPer2Db = 0.89;
+}
+
+PolarPlot::PolarPlot(int columns, int rows)
+    : columns_(columns),
+      rows_(rows),
+      cx_((columns - 1) / 2.0),
+      cy_((2 * rows - 1) / 2.0),
+      radius_(std::min(cx_, cy_)),
+      pixels_(static_cast<std::size_t>(columns * 2 * rows), Pixel::kEmpty) {}
+
+double PolarPlot::radiusFraction(double db) {
+  return std::pow(kShrinkPer2Db, -std::min(db, 0.0) / 2.0);
+}
+
+PolarPlot::Pixel PolarPlot::pixel(int x, int y) const {
+  if (x < 0 || x >= columns_ || y < 0 || y >= pixelRows()) return Pixel::kEmpty;
+  return pixels_[static_cast<std::size_t>(y * columns_ + x)];
+}
+
+// A pattern pixel wins over a ring pixel; the plot is mirrored about the boom, so every
+// pixel of the upper half has its twin in the lower half.
+void PolarPlot::set(int x, int y, Pixel p) {
+  for (int row : {y, pixelRows() - 1 - y}) {
+    if (x < 0 || x >= columns_ || row < 0 || row >= pixelRows()) continue;
+    Pixel& target = pixels_[static_cast<std::size_t>(row * columns_ + x)];
+    if (p > target) target = p;
+  }
+}
+
+// The pixel of the upper half at angleDeg from the front (0 right, 90 up, 180 left).
+void PolarPlot::plotPoint(double angleDeg, double fraction, Pixel p, int* x, int* y) {
+  const double a = angleDeg * std::numbers::pi / 180.0;
+  const double r = fraction * radius_;
+  *x = static_cast<int>(std::lround(cx_ + r * std::cos(a)));
+  *y = static_cast<int>(std::floor(cy_ - r * std::sin(a)));
+  *y = std::min(*y, rows_ - 1);  // the upper half: rows 0 .. rows-1 of the 2*rows pixels
+  set(*x, *y, p);
+}
+
+void PolarPlot::line(int x0, int y0, int x1, int y1, Pixel p) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int error = dx + dy;
+  for (;;) {
+    set(x0, y0, p);
+    if (x0 == x1 && y0 == y1) return;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x0 += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y0 += sy;
+    }
+  }
+}
+
+// Dotted rings, a dot about every second pixel along the circle, so that the pattern
+// stands out where it crosses them.
+void PolarPlot::drawRings() {
+  for (double level : kRingLevels) {
+    const double fraction = radiusFraction(level);
+    const int dots = std::max(4, static_cast<int>(std::lround(std::numbers::pi * fraction * radius_ / 2)));
+    for (int k = 0; k <= dots; ++k) {
+      int x = 0, y = 0;
+      plotPoint(180.0 * k / dots, fraction, Pixel::kRing, &x, &y);
+    }
+  }
+}
+
+void PolarPlot::drawHalfPlanePattern(const std::vector<float>& frontFirst) {
+  if (frontFirst.empty()) return;
+  const float top = *std::max_element(frontFirst.begin(), frontFirst.end());
+  const double step = frontFirst.size() > 1 ? 180.0 / static_cast<double>(frontFirst.size() - 1) : 0;
+  int px = 0, py = 0;
+  for (std::size_t k = 0; k < frontFirst.size(); ++k) {
+    int x = 0, y = 0;
+    plotPoint(step * static_cast<double>(k), radiusFraction(frontFirst[k] - top), Pixel::kPattern,
+              &x, &y);
+    if (k > 0) line(px, py, x, y, Pixel::kPattern);
+    px = x;
+    py = y;
+  }
+}
+
+void PolarPlot::render(Console& con, int row, int column, int backgroundColour) const {
+  auto colourOf = [](Pixel p) {
+    return p == Pixel::kPattern ? present_colour::kPatternPixel : present_colour::kRingPixel;
+  };
+  for (int r = 0; r < rows_; ++r) {
+    for (int c = 0; c < columns_; ++c) {
+      const Pixel top = pixel(c, 2 * r), bottom = pixel(c, 2 * r + 1);
+      unsigned char ch = ' ';
+      int fg = present_colour::kText.fg, bg = backgroundColour;
+      if (top != Pixel::kEmpty && bottom != Pixel::kEmpty && top == bottom) {
+        ch = cp437::kFullBlock;
+        fg = colourOf(top);
+      } else if (top != Pixel::kEmpty) {
+        ch = cp437::kUpperHalf;
+        fg = colourOf(top);
+        if (bottom != Pixel::kEmpty) bg = colourOf(bottom);
+      } else if (bottom != Pixel::kEmpty) {
+        ch = cp437::kLowerHalf;
+        fg = colourOf(bottom);
+      }
+      con.setColours(fg, bg);
+      con.printAt(row + r, column + c, std::string(1, static_cast<char>(ch)));
+    }
+  }
+  con.setColours(present_colour::kText.fg, present_colour::kText.bg);
+}
+
+}  // namespace yagi

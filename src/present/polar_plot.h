@@ -1,0 +1,56 @@
+#pragma once
+// A polar radiation pattern drawn on the text screen. Each character cell holds two square
+// pixels, one above the other (the upper and lower half blocks), so a plot of w columns
+// and h rows is a grid of w x 2h pixels. The front (0 degrees) points to the right.
+
+#include <vector>
+
+#include "shared/console.h"
+
+namespace yagi {
+
+class PolarPlot {
+ public:
+  enum class Pixel : unsigned char { kEmpty, kRing, kPattern };
+
+  // The dB levels of the rings.
+  static constexpr double kRingLevels[] = {0.0, -3.0, -10.0, -20.0};
+
+  PolarPlot(int columns, int rows);
+
+  // Distance from the centre, as a fraction of the outer ring, for a level in dB below the
+  // maximum: a logarithmic scale (each 2 dB shrinks the radius by 0.89) that spreads the
+  // upper levels, where the lobes differ, and keeps -50 dB just off the centre.
+  static double radiusFraction(double db);
+
+  void drawRings();
+  // A half-plane pattern of count dB values at 1 degree steps, the first towards the
+  // front, mirrored about the boom for the full circle. Levels are taken relative to the
+  // largest value, so a pattern whose maximum is not 0 dB still fills the plot.
+  void drawHalfPlanePattern(const std::vector<float>& frontFirst);
+
+  // Writes the plot with its top left cell at row, column; empty pixels keep the colours
+  // given as background.
+  void render(Console& console, int row, int column, int backgroundColour) const;
+
+  int columns() const { return columns_; }
+  int pixelRows() const { return 2 * rows_; }
+  Pixel pixel(int x, int y) const;  // x 0..columns-1 left to right, y 0..2*rows-1 top down
+  double centreX() const { return cx_; }
+  double centreY() const { return cy_; }
+  double outerRadius() const { return radius_; }
+
+ private:
+  void set(int x, int y, Pixel p);
+  void plotPoint(double angleDeg, double fraction, Pixel p, int* x, int* y);
+  void line(int x0, int y0, int x1, int y1, Pixel p);
+
+  int columns_;
+  int rows_;
+  double cx_;
+  double cy_;
+  double radius_;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace yagi

@@ -1,0 +1,64 @@
+#pragma once
+// The first page of the results program: the antenna's main figures on the left, the two
+// radiation patterns as polar plots on the right (front to the right), and plainly what is
+// missing when the record carries no analysis.
+
+#include <string>
+#include <vector>
+
+#include "calc/derived_figures.h"
+#include "shared/console.h"
+#include "shared/shared_block.h"
+
+namespace yagi {
+
+class ResultsPage {
+ public:
+  // Screen places (rows and columns from 1).
+  static constexpr int kLabelColumn = 2;
+  static constexpr int kValueColumn = 12;  // values right-aligned in kValueWidth columns
+  static constexpr int kValueWidth = 9;
+  static constexpr int kUnitColumn = 22;
+  static constexpr int kFrequencyRow = 3;
+  static constexpr int kUnitRow = 4;
+  static constexpr int kReflectorRow = 5;
+  static constexpr int kElementsRow = 6;
+  static constexpr int kDirectorsRow = 7;
+  static constexpr int kGainRow = 9;     // dBi; dBd on the next row
+  static constexpr int kFrontToBackRow = 11;
+  static constexpr int kImpedanceRow = 12;
+  static constexpr int kSwrRow = 13;
+  static constexpr int kPlotTitleRow = 3;
+  static constexpr int kPlotRow = 4;
+  static constexpr int kPlotRows = 13;
+  static constexpr int kPlotColumns = 25;
+  static constexpr int kElementPlaneColumn = 29;
+  static constexpr int kPerpendicularPlaneColumn = 55;
+  static constexpr int kBackFrontRow = 17;
+  static constexpr int kBeamwidthRow = 18;
+  static constexpr int kRingLegendRow = 19;
+  static constexpr int kMissingRow = 20;  // and the row after it
+
+  explicit ResultsPage(const SharedBlock& record);
+
+  // Draws rows 1 to 21 (the rows below are the program's: messages and keys).
+  void draw(Console& console) const;
+
+  const DerivedFigures& figures() const { return figures_; }
+  // What the record lacks, one sentence each (empty when it has everything).
+  const std::vector<std::string>& missing() const { return missing_; }
+
+ private:
+  void drawDescription(Console& console) const;
+  void drawFigures(Console& console) const;
+  void drawPlot(Console& console, int column, const std::string& title,
+                const std::vector<float>& frontFirst, double beamwidth) const;
+
+  const SharedBlock& record_;
+  DerivedFigures figures_;
+  std::vector<float> elementPlane_;        // pattern_1, front first; empty when absent
+  std::vector<float> perpendicularPlane_;  // pattern_2, front first; empty when absent
+  std::vector<std::string> missing_;
+};
+
+}  // namespace yagi

@@ -1,0 +1,271 @@
+#include "present/present.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "present/element_table_page.h"
+#include "present/present_colours.h"
+#include "present/save_dialog.h"
+#include "present_fixture.h"
+#include "shared/keys.h"
+#include "start/antenna_file.h"
+#include "support/screen_assert.h"
+#include "support/temp_dir.h"
+
+namespace yagi {
+namespace {
+
+using test::textIsAt;
+namespace fs = std::filesystem;
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The results program in a suite whose editor and start program only note the record
+// they were given.
+class Present : public ::testing::Test {
+ protected:
+  Present() {
+    record = test::analysedRecord();
+    record.data_drive = dir.path() + "/";
+    runner.add(program::kPresent, runPresent);
+    runner.add(program::kBedit, [this](ProgramContext& c) { received = c.record; });
+    runner.add(program::kBstart, [this](ProgramContext& c) { received = c.record; });
+  }
+
+  // Runs until a program ends or the keys run out.
+  void run() {
+    try {
+      ran = runner.run(program::kPresent, record, console);
+    } catch (const ScriptExhausted&) {
+      ran.clear();
+    }
+  }
+  void press(int functionKey) { keys.push(keys::function(functionKey)); }
+  const VirtualScreen& screen() const { return console.screen(); }
+  std::string savedPath() const { return dir.file("TEST 2M.ANT"); }
+
+  test::TempDir dir;
+  SharedBlock record;
+  SharedBlock received;
+  ScriptedKeys keys;
+  Console console{keys};
+  SuiteRunner runner;
+  std::vector<std::string> ran;
+};
+
+TEST_F(Present, KeyBarOnRow24InTheSuitesColours) {
+  run();
+  const VirtualScreen& s = screen();
+  EXPECT_TRUE(textIsAt(s, 24, 1, "F1 Change  F2 Start again  F3 Save  F5 Geometry  F10 End"));
+  for (int column : {1, 12, 28, 37, 50})
+    EXPECT_TRUE(test::coloursAre(s, 24, column, 2, colour::kBlack, colour::kYellow)) << column;
+  EXPECT_TRUE(test::coloursAre(s, 24, 52, 1, colour::kBlack, colour::kYellow));  // "F10"
+  EXPECT_TRUE(test::coloursAre(s, 24, 3, 9, colour::kBlack, colour::kLightCyan));
+  EXPECT_TRUE(textIsAt(s, 9, 2, "Gain"));
+}
+
+TEST_F(Present, F1HandsTheRecordToTheEditorsChangeMenu) {
+  press(1);
+  run();
+  EXPECT_EQ(ran, (std::vector<std::string>{program::kPresent, program::kBedit}));
+  EXPECT_EQ(received.mode, text::kPresentera);
+  EXPECT_TRUE(received == record);
+}
+
+TEST_F(Present, F1KeepsEveryModeButTheNewAntennaOne) {
+  for (const std::string& mode : {text::kAndra, std::string(""), text::kNy}) {
+    record.mode = mode;
+    press(1);
+    run();
+    EXPECT_EQ(received.mode, mode == text::kNy ? text::kPresentera : mode) << mode;
+  }
+}
+
+TEST_F(Present, F2StartsAgainAndF10EndsTheSuite) {
+  press(2);
+  run();
+  EXPECT_EQ(ran, (std::vector<std::string>{program::kPresent, program::kBstart}));
+  press(10);
+  run();
+  EXPECT_EQ(ran, (std::vector<std::string>{program::kPresent}));
+  for (int row = 1; row <= 25; ++row) EXPECT_TRUE(textIsAt(screen(), row, 1, std::string(80, ' ')));
+}
+
+TEST_F(Present, AHandOffThatCannotStartIsReportedAndTheResultsStay) {
+  SuiteRunner alone;
+  alone.add(program::kPresent, runPresent);
+  press(1);
+  try {
+    alone.run(program::kPresent, record, console);
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_TRUE(textIsAt(screen(), 22, 1, "Cannot start BEDIT: File not found (error 53)"));
+  EXPECT_TRUE(textIsAt(screen(), 9, 2, "Gain"));
+}
+
+TEST_F(Present, F5SwitchesToTheElementTableAndBack) {
+  press(5);
+  run();
+  const VirtualScreen& s = screen();
+  using T = ElementTablePage;
+  EXPECT_TRUE(textIsAt(s, 1, 50, "Element geometry   page 2 of 2"));
+  EXPECT_TRUE(textIsAt(s, T::kHeadingRow, T::kIndexColumn, "Element"));
+  EXPECT_TRUE(textIsAt(s, T::kHeadingRow, T::kKindColumn, "Kind"));
+  EXPECT_TRUE(textIsAt(s, T::kHeadingRow, T::kLengthColumn, "      Length"));
+  EXPECT_TRUE(textIsAt(s, T::kHeadingRow, T::kSpacingColumn, "Spacing to next"));
+  EXPECT_TRUE(textIsAt(s, T::kHeadingRow + 1, T::kLengthColumn, "          mm"));
+  EXPECT_TRUE(test::coloursAre(s, T::kHeadingRow, 1, 80, present_colour::kHeading.fg,
+                               present_colour::kHeading.bg));
+  // Element 1, the reflector: 1030 long, 251 to the driven element, radius 4.
+  const int row = T::kFirstElementRow;
+  EXPECT_TRUE(textIsAt(s, row, T::kIndexColumn, "  1"));
+  EXPECT_TRUE(textIsAt(s, row, T::kKindColumn, "Reflector 1"));
+  EXPECT_TRUE(textIsAt(s, row, T::kLengthColumn, "     1030.00"));
+  EXPECT_TRUE(textIsAt(s, row, T::kHalfLengthColumn, "      515.00"));
+  EXPECT_TRUE(textIsAt(s, row, T::kSpacingColumn, "         251.00"));
+  EXPECT_TRUE(textIsAt(s, row, T::kRadiusColumn, "        4.00"));
+  EXPECT_TRUE(textIsAt(s, row + 1, T::kKindColumn, "Driven"));
+  EXPECT_TRUE(textIsAt(s, row + 1, T::kRadiusColumn, "        5.00"));
+  EXPECT_TRUE(textIsAt(s, row + 4, T::kKindColumn, "Director 3"));
+  EXPECT_TRUE(textIsAt(s, row + 4, T::kSpacingColumn, "             --"));
+  EXPECT_TRUE(textIsAt(s, row + 4, T::kRadiusColumn, "        3.00"));
+  EXPECT_TRUE(textIsAt(s, T::kReflectorSpacingRow, 2, "Reflector spacing values  251.00  0.00  0.00  0.00  mm"));
+  EXPECT_TRUE(textIsAt(s, T::kBoomRow, 2, "Boom correction -0.022 wavelengths"));
+  EXPECT_TRUE(textIsAt(s, 24, 37, "F5 Results"));
+  press(5);
+  press(5);
+  run();
+  EXPECT_TRUE(textIsAt(screen(), 1, 59, "Results   page 1 of 2"));
+  EXPECT_TRUE(textIsAt(screen(), 24, 37, "F5 Geometry"));
+}
+
+TEST_F(Present, TheTableOfTheLargestAntennaScrolls) {
+  record = test::analysedRecord(40);
+  record.reflector_type = "T";
+  record.element_count = 44;  // elements -1 .. 42
+  press(5);
+  run();
+  using T = ElementTablePage;
+  auto shows = [&](int row, const std::string& index, const std::string& kind) {
+    return textIsAt(screen(), row, T::kIndexColumn, index) &&
+           textIsAt(screen(), row, T::kKindColumn, kind);
+  };
+  EXPECT_TRUE(shows(T::kFirstElementRow, " -1", "Reflector 3"));
+  EXPECT_TRUE(textIsAt(screen(), T::kScrollRow, T::kIndexColumn, "Elements -1 to 12 of -1 to 42"));
+  press(5);
+  keys.push(keys::kDown);
+  run();
+  EXPECT_TRUE(shows(T::kFirstElementRow, "  0", "Reflector 2"));
+  press(5);
+  keys.push(keys::extended(keys::kScanEnd));
+  keys.push(keys::kDown);  // already at the end: stays
+  run();
+  EXPECT_TRUE(shows(T::kFirstElementRow, " 29", "Director 27"));
+  EXPECT_TRUE(shows(T::kFirstElementRow + T::kElementRows - 1, " 42", "Director 40"));
+  EXPECT_TRUE(textIsAt(screen(), 24, 1, "F1 Change"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving.
+
+TEST_F(Present, F3SavesAFileThatReadsBackToTheSameFields) {
+  press(3);
+  run();
+  EXPECT_TRUE(textIsAt(screen(), 22, 1, "Saved as " + savedPath()));
+  EXPECT_EQ(record.file_path, savedPath());
+  SharedBlock loaded;
+  prepareRecordAtStart(loaded);
+  readAntennaFile(savedPath(), loaded);
+  EXPECT_EQ(loaded.element_count, record.element_count);
+  EXPECT_EQ(loaded.reflector_type, record.reflector_type);
+  EXPECT_EQ(loaded.antenna_name, record.antenna_name);
+  EXPECT_EQ(loaded.unit, record.unit);
+  for (auto field : {&SharedBlock::gain, &SharedBlock::frequency, &SharedBlock::input_resistance,
+                     &SharedBlock::input_reactance, &SharedBlock::drive_coef_re,
+                     &SharedBlock::drive_coef_im, &SharedBlock::boom_correction,
+                     &SharedBlock::reflector_geom_a})
+    EXPECT_EQ(loaded.*field, record.*field);
+  for (auto array : {&SharedBlock::length, &SharedBlock::half_length, &SharedBlock::distance,
+                     &SharedBlock::radius, &SharedBlock::pattern_1, &SharedBlock::pattern_2,
+                     &SharedBlock::term2_re, &SharedBlock::term2_im, &SharedBlock::term1_re,
+                     &SharedBlock::term1_im})
+    EXPECT_TRUE(loaded.*array == record.*array);
+}
+
+TEST_F(Present, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+  { std::ofstream(savedPath()) << "old"; }
+  press(3);
+  keys.push("n");
+  run();
+  EXPECT_EQ(fileText(savedPath()), "old");
+  EXPECT_TRUE(textIsAt(screen(), 22, 1, "Not saved: " + savedPath() + " was kept as it was."));
+  press(3);
+  run();
+  EXPECT_TRUE(textIsAt(screen(), SaveDialog::kRow, 1, savedPath() + " exists. Overwrite it? (Y/N)"));
+  EXPECT_TRUE(test::coloursAre(screen(), SaveDialog::kRow, 1, 10, present_colour::kPrompt.fg,
+                               present_colour::kPrompt.bg));
+  keys.push(keys::function(10));  // a function key is no answer: not saved, keys back after
+  run();
+  EXPECT_EQ(fileText(savedPath()), "old");
+  press(3);
+  keys.push("Y");
+  run();
+  EXPECT_EQ(fileText(savedPath()).substr(0, 2), "0\n");
+}
+
+TEST_F(Present, AFailedSaveShowsTheErrorAndKeepsTheRecord) {
+  record.data_drive = dir.path() + "/no such folder/";
+  const SharedBlock before = record;
+  press(3);
+  run();
+  EXPECT_TRUE(textIsAt(screen(), 22, 1, "Not saved: Path not found (error 76): "));
+  EXPECT_TRUE(test::coloursAre(screen(), 22, 1, 20, present_colour::kError.fg,
+                               present_colour::kError.bg));
+  EXPECT_TRUE(record == before);
+  EXPECT_TRUE(textIsAt(screen(), 9, 2, "Gain"));
+  press(1);  // the keys work again and the record goes on whole
+  run();
+  EXPECT_TRUE(received == before);
+}
+
+TEST_F(Present, AnAntennaWithoutANameAsksForOne) {
+  record.antenna_name.clear();
+  press(3);
+  keys.pushText("NEW ONE\r");
+  run();
+  EXPECT_TRUE(fs::exists(dir.file("NEW ONE.ANT")));
+  EXPECT_EQ(record.antenna_name, "NEW ONE");
+  press(3);
+  keys.push(keys::kEnter);  // a name given once is kept: this time it asks to overwrite
+  run();
+  EXPECT_TRUE(textIsAt(screen(), 22, 1, "Not saved: "));
+  record.antenna_name.clear();
+  press(3);
+  keys.push(keys::kEnter);
+  run();
+  EXPECT_TRUE(textIsAt(screen(), 22, 1, "Nothing saved: the antenna has no name."));
+}
+
+TEST_F(Present, AcceptsARecordWithoutResults) {
+  record = test::recordWithoutResults();
+  record.data_drive = dir.path() + "/";
+  press(3);
+  run();
+  EXPECT_TRUE(textIsAt(screen(), 20, 1, "Missing: no analysis results"));
+  EXPECT_TRUE(textIsAt(screen(), 22, 1, "Saved as "));
+  SharedBlock loaded;
+  prepareRecordAtStart(loaded);
+  readAntennaFile(dir.file("BARE.ANT"), loaded);
+  EXPECT_TRUE(loaded.length == record.length);
+}
+
+}  // namespace
+}  // namespace yagi

@@ -1,0 +1,200 @@
+#include "present/results_page.h"
+
+#include <gtest/gtest.h>
+
+#include "present/polar_plot.h"
+#include "present/present_colours.h"
+#include "present_fixture.h"
+#include "shared/cp437.h"
+#include "support/screen_assert.h"
+
+namespace yagi {
+namespace {
+
+using test::textIsAt;
+using RP = ResultsPage;
+
+struct Drawn {
+  ScriptedKeys keys;
+  Console console{keys};
+  const VirtualScreen& screen() const { return console.screen(); }
+};
+
+void draw(Drawn& d, const SharedBlock& r) { ResultsPage(r).draw(d.console); }
+
+bool isPatternCell(const VirtualScreen& s, int row, int column) {
+  const Cell& c = s.cell(row, column);
+  const bool block = c.ch == cp437::kFullBlock || c.ch == cp437::kUpperHalf || c.ch == cp437::kLowerHalf;
+  return block && (c.fg == present_colour::kPatternPixel || c.bg == present_colour::kPatternPixel);
+}
+
+// Columns of the plot at `column` whose cells on the boom row hold the pattern.
+std::vector<int> patternColumnsOnBoom(const VirtualScreen& s, int column) {
+  std::vector<int> found;
+  for (int c = column; c < column + RP::kPlotColumns; ++c)
+    if (isPatternCell(s, RP::kPlotRow + RP::kPlotRows / 2, c)) found.push_back(c - column);
+  return found;
+}
+
+TEST(ResultsPage, LabelsValuesAndUnitsStandWhereTheyBelong) {
+  Drawn d;
+  draw(d, test::analysedRecord());
+  const VirtualScreen& s = d.screen();
+  EXPECT_TRUE(textIsAt(s, 1, 2, "Antenna"));
+  EXPECT_TRUE(textIsAt(s, 1, 11, "TEST 2M"));
+  EXPECT_TRUE(textIsAt(s, 1, 59, "Results   page 1 of 2"));
+  EXPECT_TRUE(test::coloursAre(s, 1, 10, 9, colour::kBlack, colour::kLightGrey));
+  struct Line {
+    int row;
+    const char* label;
+    const char* value;  // right-aligned, ending in column 20
+    const char* unit;
+  };
+  const Line lines[] = {
+      {RP::kFrequencyRow, "Frequency", "144.300", "MHz"},
+      {RP::kUnitRow, "Unit", "mm", ""},
+      {RP::kElementsRow, "Elements", "5", ""},
+      {RP::kDirectorsRow, "Directors", "3", ""},
+      {RP::kGainRow, "Gain", "9.50", "dBi"},
+      {RP::kGainRow + 1, "", "7.35", "dBd"},
+      {RP::kFrontToBackRow, "F/B", "13.98", "dB"},
+      {RP::kImpedanceRow, "Z", "25.00 - j5.00", "ohm"},
+      // |25 - j5 - 50| / |25 - j5 + 50| = 0.3392, so SWR = 1.3392 / 0.6608
+      {RP::kSwrRow, "SWR 50 ohm", "2.03", ""},
+  };
+  for (const Line& l : lines) {
+    if (*l.label) {
+      EXPECT_TRUE(textIsAt(s, l.row, RP::kLabelColumn, l.label));
+    }
+    const int end = RP::kValueColumn + RP::kValueWidth - 1;
+    const std::string value = l.value;
+    EXPECT_TRUE(textIsAt(s, l.row, end - static_cast<int>(value.size()) + 1, value + " "));
+    if (*l.unit) {
+      EXPECT_TRUE(textIsAt(s, l.row, RP::kUnitColumn, l.unit));
+    }
+  }
+  EXPECT_TRUE(textIsAt(s, RP::kReflectorRow, RP::kValueColumn + 1, "S single"));
+  EXPECT_TRUE(textIsAt(s, RP::kPlotTitleRow, RP::kElementPlaneColumn, "      Element plane"));
+  EXPECT_TRUE(textIsAt(s, RP::kPlotTitleRow, RP::kPerpendicularPlaneColumn, "   Perpendicular plane"));
+  for (int column : {RP::kElementPlaneColumn, RP::kPerpendicularPlaneColumn}) {
+    EXPECT_TRUE(textIsAt(s, RP::kBackFrontRow, column, "back"));
+    EXPECT_TRUE(textIsAt(s, RP::kBackFrontRow, column + RP::kPlotColumns - 5, "front"));
+    EXPECT_TRUE(textIsAt(s, RP::kBeamwidthRow, column, "Beamwidth "));
+    EXPECT_NE(test::textAt(s, RP::kBeamwidthRow, column, 24).find(" deg"), std::string::npos);
+  }
+  EXPECT_TRUE(textIsAt(s, RP::kRingLegendRow, RP::kElementPlaneColumn,
+                       "Rings at 0, -3, -10, -20 dB; ► front"));
+  EXPECT_TRUE(textIsAt(s, RP::kMissingRow, 1, std::string(80, ' ')));  // nothing missing
+}
+
+TEST(ResultsPage, BothPlotsShowTheFrontOnTheRight) {
+  Drawn d;
+  draw(d, test::analysedRecord());
+  const VirtualScreen& s = d.screen();
+  const int boomRow = RP::kPlotRow + RP::kPlotRows / 2;
+  for (int column : {RP::kElementPlaneColumn, RP::kPerpendicularPlaneColumn}) {
+    // The 0 dB lobe reaches the outer ring on the right; the back lobe (14 dB down) stays
+    // well inside it on the left.
+    const std::vector<int> cols = patternColumnsOnBoom(s, column);
+    ASSERT_FALSE(cols.empty()) << s.dump();
+    EXPECT_EQ(cols.back(), RP::kPlotColumns - 1) << s.dump();
+    EXPECT_GT(cols.front(), 3) << s.dump();
+    // The marker of the front stands just right of each plot.
+    EXPECT_TRUE(textIsAt(s, boomRow, column + RP::kPlotColumns, "►"));
+    EXPECT_EQ(s.cell(boomRow, column + RP::kPlotColumns).fg, present_colour::kFrontMarker);
+  }
+}
+
+TEST(ResultsPage, ABeamTowardsTheBackIsDrawnOnTheLeft) {
+  // Catches a plane drawn the wrong way round: pattern_1 counts from the front, pattern_2
+  // from the back.
+  Drawn d;
+  draw(d, test::analysedRecord(3, 180));
+  for (int column : {RP::kElementPlaneColumn, RP::kPerpendicularPlaneColumn}) {
+    const std::vector<int> cols = patternColumnsOnBoom(d.screen(), column);
+    ASSERT_FALSE(cols.empty()) << d.screen().dump();
+    EXPECT_EQ(cols.front(), 0) << d.screen().dump();
+    EXPECT_LT(cols.back(), RP::kPlotColumns - 4) << d.screen().dump();
+  }
+}
+
+TEST(ResultsPage, ARecordWithoutResultsShowsWhatItHasAndSaysWhatIsMissing) {
+  Drawn d;
+  const SharedBlock r = test::recordWithoutResults();
+  ResultsPage page(r);
+  page.draw(d.console);
+  const VirtualScreen& s = d.screen();
+  EXPECT_TRUE(textIsAt(s, 1, 11, "BARE"));
+  EXPECT_TRUE(textIsAt(s, RP::kFrequencyRow, 14, " 50.000 MHz"));
+  EXPECT_TRUE(textIsAt(s, RP::kUnitRow, 17, "Inch"));
+  EXPECT_TRUE(textIsAt(s, RP::kReflectorRow, RP::kValueColumn + 1, "D double"));
+  EXPECT_TRUE(textIsAt(s, RP::kDirectorsRow, 20, "2"));
+  for (int row : {RP::kGainRow, RP::kGainRow + 1, RP::kFrontToBackRow, RP::kImpedanceRow, RP::kSwrRow})
+    EXPECT_TRUE(textIsAt(s, row, 19, "--")) << row;
+  for (int column : {RP::kElementPlaneColumn, RP::kPerpendicularPlaneColumn}) {
+    EXPECT_TRUE(textIsAt(s, RP::kPlotRow + RP::kPlotRows / 2, column, "      (no pattern)"));
+    EXPECT_TRUE(patternColumnsOnBoom(s, column).empty());
+    EXPECT_TRUE(textIsAt(s, RP::kBeamwidthRow, column, "Beamwidth -- deg"));
+  }
+  EXPECT_TRUE(textIsAt(s, RP::kMissingRow, 1,
+                       "Missing: no analysis results (the patterns are empty). F1 to change and compute."));
+  EXPECT_TRUE(textIsAt(s, RP::kMissingRow + 1, 1,
+                       "Missing: current coefficients (not computed, or an older file layout)."));
+  EXPECT_TRUE(test::coloursAre(s, RP::kMissingRow, 1, 80, present_colour::kMissing.fg,
+                               present_colour::kMissing.bg));
+  EXPECT_FALSE(page.figures().has_results);
+}
+
+TEST(ResultsPage, OldestLayoutRecordShowsItsResultsAndNamesTheMissingCoefficients) {
+  SharedBlock r = test::analysedRecord();
+  r.mode = text::kAndra;
+  r.drive_coef_re = r.drive_coef_im = 0;
+  r.term2_re.fill(0);
+  r.term1_im.fill(0);
+  Drawn d;
+  draw(d, r);
+  EXPECT_TRUE(textIsAt(d.screen(), RP::kGainRow, 17, "9.50 dBi"));
+  EXPECT_TRUE(textIsAt(d.screen(), RP::kMissingRow, 1, "Missing: current coefficients"));
+  EXPECT_FALSE(patternColumnsOnBoom(d.screen(), RP::kElementPlaneColumn).empty());
+}
+
+TEST(ResultsPage, OddRecordsNeverIndexOutsideTheirArrays) {
+  // Undimensioned arrays, a negative count, an unknown reflector code: shown, not crashed.
+  SharedBlock bare;
+  bare.element_count = -3;
+  bare.reflector_type = "Q";
+  Drawn d;
+  EXPECT_NO_THROW(draw(d, bare));
+  EXPECT_TRUE(textIsAt(d.screen(), RP::kDirectorsRow, 19, "--"));
+}
+
+// ---------------------------------------------------------------------------------------
+
+TEST(PolarPlot, RingScaleIsLogarithmicAndKeepsTheFloorOffCentre) {
+  EXPECT_DOUBLE_EQ(PolarPlot::radiusFraction(0), 1.0);
+  EXPECT_NEAR(PolarPlot::radiusFraction(-3), 0.8396, 1e-4);
+  EXPECT_NEAR(PolarPlot::radiusFraction(-10), 0.5584, 1e-4);
+  EXPECT_NEAR(PolarPlot::radiusFraction(-20), 0.3118, 1e-4);
+  EXPECT_GT(PolarPlot::radiusFraction(-50), 0.0);
+  EXPECT_LT(PolarPlot::radiusFraction(-50), 0.1);
+  EXPECT_DOUBLE_EQ(PolarPlot::radiusFraction(+2), 1.0);  // nothing beyond the outer ring
+}
+
+TEST(PolarPlot, IsMirroredAboutTheBoomAndAnOmnidirectionalPatternIsTheOuterRing) {
+  PolarPlot plot(RP::kPlotColumns, RP::kPlotRows);
+  plot.drawHalfPlanePattern(std::vector<float>(181, -7.0f));  // the same level everywhere
+  int patternPixels = 0;
+  for (int y = 0; y < plot.pixelRows(); ++y) {
+    for (int x = 0; x < plot.columns(); ++x) {
+      EXPECT_EQ(plot.pixel(x, y), plot.pixel(x, plot.pixelRows() - 1 - y)) << x << "," << y;
+      if (plot.pixel(x, y) != PolarPlot::Pixel::kPattern) continue;
+      ++patternPixels;
+      const double dx = x - plot.centreX(), dy = y + 0.5 - (plot.centreY() + 0.5);
+      EXPECT_NEAR(std::hypot(dx, dy), plot.outerRadius(), 1.5) << x << "," << y;
+    }
+  }
+  EXPECT_GT(patternPixels, 60);
+}
+
+}  // namespace
+}  // namespace yagi
