@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace yagi {
 namespace {
 
@@ -117,23 +119,7 @@ std::vector<std::string> fieldsExcept(std::initializer_list<std::string> exclude
   return names;
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "antenna-file-test-XXXXXX";
-    path_ = (fs::temp_directory_path() / pattern).string();
-    std::vector<char> name(path_.begin(), path_.end());
-    name.push_back('\0');
-    if (!::mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = name.data();
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using TempFolder = test::TempDir;
 
 std::string readWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
