@@ -12,3 +12,5 @@ cmake -S . -B build-sanitize -DYAGI_WERROR=ON -DYAGI_SANITIZE=ON -DYAGI_BENCHMAR
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The readers of outside input under the fuzzers, a bounded time each.
+bash scripts/fuzz.sh

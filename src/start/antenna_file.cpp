@@ -1,5 +1,6 @@
 #include "start/antenna_file.h"
 
+#include <cstdio>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +32,13 @@ const char* layoutName(AntennaLayout layout) {
 
 // Reads the items of one file, turning the platform's end-of-file and not-a-number errors
 // into messages that say which item was expected.
+// A number as the file wrote it, however large (a cast to an integer would overflow).
+std::string countText(double count) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.10g", count);
+  return buffer;
+}
+
 class ItemReader {
  public:
   ItemReader(SequentialFile& file, AntennaLayout layout) : file_(file), layout_(layout) {}
@@ -42,11 +50,11 @@ class ItemReader {
   std::string text(const char* what) { return readItem(Item{what}); }
 
   float number(const char* what, int element = kNoElement) {
-    return static_cast<float>(readRaw(Item{what, " of element ", element}));
+    return single(Item{what, " of element ", element});
   }
   // Value `index` (1..181) of a pattern.
   float patternValue(const char* pattern, int index) {
-    return static_cast<float>(readRaw(Item{pattern, " value ", index}));
+    return single(Item{pattern, " value ", index});
   }
 
   // An integer item: the value rounded to a whole number, as integer input does.
@@ -68,6 +76,19 @@ class ItemReader {
       return text;
     }
   };
+
+  // A number item stored in single precision; beyond its range it is an overflow.
+  float single(const Item& wanted) {
+    const double value = readRaw(wanted);
+    // Text up to half a unit in the last place beyond the largest single still rounds to
+    // it (the shortest text of that largest single is such a text).
+    const double roundsToInfinity =
+        static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    if (std::fabs(value) >= roundsToInfinity)
+      fail(err::kOverflow, AntennaFileFault::kNotANumber,
+           "the " + wanted.describe() + " " + countText(value) + " is too large for a number");
+    return static_cast<float>(value);
+  }
 
   // A number item. An empty item with nothing after it (a file cut after a comma) is the
   // file ending early, not a bad number.
@@ -107,10 +128,10 @@ class ItemReader {
 int checkedElementCount(ItemReader& in, double count) {
   if (count < 0)
     in.fail(err::kSubscriptOutOfRange, AntennaFileFault::kBadElementCount,
-            "the element count " + std::to_string(static_cast<long long>(count)) + " is negative");
+            "the element count " + countText(count) + " is negative");
   if (count > std::numeric_limits<int16_t>::max())
     in.fail(err::kSubscriptOutOfRange, AntennaFileFault::kBadElementCount,
-            "the element count " + std::to_string(static_cast<long long>(count)) + " is too large");
+            "the element count " + countText(count) + " is too large");
   return static_cast<int>(count);
 }
 
@@ -227,7 +248,7 @@ AntennaFileInfo readInto(SequentialFile& file, SharedBlock& r, OlderLayout older
   const double marker = in.integer("layout marker or element count");
   if (marker < 0)
     in.fail(err::kSubscriptOutOfRange, AntennaFileFault::kBadElementCount,
-            "the first item " + std::to_string(static_cast<long long>(marker)) +
+            "the first item " + countText(marker) +
                 " is negative (neither the layout marker 0 nor an element count)");
   AntennaFileInfo info;
   if (marker == 0) {

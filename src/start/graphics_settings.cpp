@@ -6,8 +6,12 @@ namespace yagi {
 
 void readGraphicsSettings(ProgramContext& context) {
   SequentialFile file(context.pathInWorkDirectory(kGraphicsSettingsFile));
-  context.record.graphics_name = file.readString();
-  context.record.data_drive = file.readString();
+  readGraphicsSettings(file, context.record);
+}
+
+void readGraphicsSettings(SequentialFile& file, SharedBlock& record) {
+  record.graphics_name = file.readString();
+  record.data_drive = file.readString();
 }
 
 }  // namespace yagi

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs each fuzzer for a bounded time (FUZZ_SECONDS, default 60) from its seed corpus.
+# Any crash, sanitizer report or broken property fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${FUZZ_SECONDS:-60}
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DYAGI_FUZZ=ON -DYAGI_SANITIZE=ON \
+  -DYAGI_TESTS=OFF -DYAGI_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+targets=(carrier graphics_settings antenna_file)
+artifacts="$PWD/build-fuzz/findings"
+mkdir -p "$artifacts"
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+for t in "${targets[@]}"; do
+  work=$(mktemp -d)
+  cp fuzz/corpus/"$t"/* "$work"/
+  echo "fuzzing $t for ${seconds}s"
+  (cd "$work" && "$OLDPWD"/build-fuzz/bin/fuzz_"$t" -max_total_time="$seconds" \
+     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$t-" "$work" 2>&1 | tail -n 25)
+  status=${PIPESTATUS[0]}
+  rm -rf "$work"
+  [ "$status" -eq 0 ] || { echo "fuzzer $t found a failure (input kept in build-fuzz/findings)"; exit 1; }
+done
