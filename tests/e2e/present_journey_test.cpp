@@ -1,0 +1,82 @@
+// The results program in a real terminal (tmux): a stored antenna loaded by the start
+// program, shown, saved and ended, as a person would do it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_dir.h"
+#include "support/tmux_session.h"
+
+namespace yagi {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A three-element antenna in the current file layout, with results: a forward beam 20 dB
+// down at the back.
+std::string threeElementAntenna() {
+  std::ostringstream s;
+  s << "0\n3,\"S\",\"BEAM3\"\n7.9,\"mm\"\n3600,0,0,0\n14.15,31.7,-1.6\n15,15,15\n";
+  for (int i = 1; i <= 3; ++i) s << "0.001,-0.002,0.01,0.02\n";
+  s << "-0.0002,0.0174\n10805,10064,9428\n5402.5,5032,4714\n3600,3600\n";
+  for (int plane = 1; plane <= 2; ++plane) {
+    for (int k = 1; k <= 181; ++k) {
+      const double angle = (plane == 1 ? k - 1 : 181 - k) * 3.14159265358979 / 180;
+      const double amplitude = 0.55 + 0.45 * std::cos(angle);
+      s << 20 * std::log10(amplitude) << (k == 181 || k % 10 == 0 ? "\n" : ",");
+    }
+  }
+  return s.str();
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(PresentInTerminal, ALoadedAntennaIsShownSavedAndTheSuiteEnds) {
+  if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  test::TempDir dir;
+  dir.write("GRAFIK.FIL", "\"VGA\",\"data/\"\n");
+  fs::create_directory(dir.file("data"));
+  dir.write("data/BEAM3.ANT", threeElementAntenna());
+
+  test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
+  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+  tmux.sendKey("F2");
+  ASSERT_TRUE(tmux.waitForText("Nome dell'antenna")) << tmux.capture();
+  tmux.typeText("BEAM3");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText("Results   page 1 of 2")) << tmux.capture();
+  const std::string results = tmux.capture();
+  for (const char* label : {"BEAM3", "Frequency", "14.150 MHz", "7.90 dBi", "5.75 dBd",
+                            "20.00 dB", "31.70 - j1.60 ohm", "F/B",
+                            "SWR 50 ohm", "Z ", "ohm", "Element plane", "Perpendicular plane",
+                            "Beamwidth", "► front", "F1 Change", "F10 End"})
+    EXPECT_NE(results.find(label), std::string::npos) << label << "\n" << results;
+  EXPECT_EQ(results.find("Missing"), std::string::npos) << results;
+
+  tmux.sendKey("F5");
+  ASSERT_TRUE(tmux.waitForText("Element geometry")) << tmux.capture();
+  tmux.sendKey("F3");
+  ASSERT_TRUE(tmux.waitForText("Overwrite it? (Y/N)")) << tmux.capture();
+  tmux.typeText("y");
+  ASSERT_TRUE(tmux.waitForText("Saved as data/BEAM3.ANT")) << tmux.capture();
+  const std::string saved = fileText(dir.file("data/BEAM3.ANT"));
+  EXPECT_EQ(saved.substr(0, 2), "0\n");  // the current layout
+  EXPECT_NE(saved.find("\"BEAM3\""), std::string::npos) << saved;
+
+  tmux.sendKey("F10");
+  int status = -1;
+  ASSERT_TRUE(tmux.waitForExit(5000, &status)) << tmux.capture();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(tmux.capture().find("Results"), std::string::npos) << tmux.capture();
+}
+
+}  // namespace
+}  // namespace yagi
