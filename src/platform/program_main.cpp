@@ -41,7 +41,9 @@ int runProgramMain(const std::string& name, const ProgramEntry& entry) {
         report(name, "refusing the hand-off record: " + why);
         return kExitNoRecord;
       }
-      record = readCarrierFile(runDirectory);
+      std::string note;
+      record = readCarrierFile(runDirectory, &note);
+      if (!note.empty()) report(name, note);
     }
   } catch (const std::exception& e) {
     report(name, e.what());

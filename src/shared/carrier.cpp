@@ -197,8 +197,13 @@ void writeCarrierFile(const std::string& directory, const SharedBlock& record) {
   }
 }
 
-SharedBlock readCarrierFile(const std::string& directory) {
+SharedBlock readCarrierFile(const std::string& directory, std::string* note) {
   const std::string path = directory + "/" + kCarrierFileName;
+  const std::string torn = path + ".new";
+  if (::access(torn.c_str(), F_OK) == 0) {
+    ::unlink(torn.c_str());
+    if (note) *note = "an interrupted hand-off was found and discarded; the record before it is used";
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw CarrierError("no hand-off record was found (the program must be started from the suite)");
   std::ostringstream content;

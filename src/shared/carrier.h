@@ -26,6 +26,9 @@ SharedBlock decodeRecord(std::string_view bytes);  // throws CarrierError
 // so that a reader sees the old record or the new one, never a torn one.
 inline constexpr const char* kCarrierFileName = "record.carrier";
 void writeCarrierFile(const std::string& directory, const SharedBlock& record);
-SharedBlock readCarrierFile(const std::string& directory);  // throws CarrierError
+// A new carrier left half-written by a program killed during its hand-off is removed (the
+// complete previous one is read); *note then says so.
+SharedBlock readCarrierFile(const std::string& directory, std::string* note = nullptr);
+// throws CarrierError
 
 }  // namespace yagi

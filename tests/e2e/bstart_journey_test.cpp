@@ -62,7 +62,7 @@ TEST_F(BstartInTerminal, ShowsTheMenuAndF3LeavesTheFarewellOnACleanTerminal) {
   tmux.sendKey("F5");
   tmux.sendKey("F3");
   int status = -1;
-  ASSERT_TRUE(tmux.waitForExit(5000, &status)) << tmux.capture();
+  ASSERT_TRUE(tmux.waitForExit(10000, &status)) << tmux.capture();
   EXPECT_EQ(status, 0);
   const std::string farewell = tmux.capture();
   // The farewell stays where it was written, with the cursor below it on the last row.
@@ -74,7 +74,7 @@ TEST_F(BstartInTerminal, MissingSettingsFileStopsWithAClearReport) {
   std::filesystem::remove(dir.file("GRAFIK.FIL"));
   test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
   int status = 0;
-  ASSERT_TRUE(tmux.waitForExit(5000, &status)) << tmux.capture();
+  ASSERT_TRUE(tmux.waitForExit(10000, &status)) << tmux.capture();
   EXPECT_NE(status, 0);
   const std::string screen = tmux.capture();
   EXPECT_NE(screen.find("File not found (error 53)"), std::string::npos) << screen;

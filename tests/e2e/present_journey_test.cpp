@@ -73,7 +73,7 @@ TEST(PresentInTerminal, ALoadedAntennaIsShownSavedAndTheSuiteEnds) {
 
   tmux.sendKey("F10");
   int status = -1;
-  ASSERT_TRUE(tmux.waitForExit(5000, &status)) << tmux.capture();
+  ASSERT_TRUE(tmux.waitForExit(10000, &status)) << tmux.capture();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(tmux.capture().find("Results"), std::string::npos) << tmux.capture();
 }

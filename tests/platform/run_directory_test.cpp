@@ -61,6 +61,19 @@ TEST(ProgramStart, RefusesAMissingOrDamagedRecord) {
   EXPECT_EQ(damagedStatus, 2);
   EXPECT_NE(damagedText.find("damaged"), std::string::npos) << damagedText;
 
+  // A hand-off killed while writing leaves a torn new carrier beside the complete old one:
+  // the old one is used and the start says what it found.
+  SharedBlock previous;
+  previous.antenna_name = "PREVIOUS";
+  writeCarrierFile(dir.path(), previous);
+  dir.write(std::string(kCarrierFileName) + ".new", encodeRecord(SharedBlock{}).substr(0, 30));
+  auto [tornStatus, tornText] = runWith(dir.path());
+  EXPECT_EQ(tornStatus, 2);  // no terminal here, but the record was read
+  EXPECT_NE(tornText.find("interrupted hand-off"), std::string::npos) << tornText;
+  EXPECT_NE(tornText.find("needs a terminal"), std::string::npos) << tornText;
+  EXPECT_FALSE(std::filesystem::exists(dir.file(std::string(kCarrierFileName) + ".new")));
+  EXPECT_EQ(readCarrierFile(dir.path()).antenna_name, "PREVIOUS");
+
   auto [strangerStatus, strangerText] = runWith("/tmp");
   EXPECT_EQ(strangerStatus, 2);
   EXPECT_NE(strangerText.find("refusing"), std::string::npos) << strangerText;

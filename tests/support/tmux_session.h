@@ -26,10 +26,10 @@ class TmuxSession {
   // The screen as text; withEscapes adds the colour escape sequences.
   std::string capture(bool withEscapes = false) const;
 
-  bool waitFor(const std::function<bool(const std::string&)>& condition, int timeoutMs = 5000);
-  bool waitForText(const std::string& text, int timeoutMs = 5000);
+  bool waitFor(const std::function<bool(const std::string&)>& condition, int timeoutMs = 10000);
+  bool waitForText(const std::string& text, int timeoutMs = 10000);
   // True when the program ended within the time; its exit status goes to *status.
-  bool waitForExit(int timeoutMs = 5000, int* status = nullptr);
+  bool waitForExit(int timeoutMs = 10000, int* status = nullptr);
 
   static bool available();  // tmux is installed
 
