@@ -99,6 +99,19 @@ TEST_F(BstartInTerminal, SigtermGivesTheTerminalBack) {
 namespace yagi {
 namespace {
 
+TEST_F(BstartInTerminal, CtrlCEndsTheProgramAndGivesTheTerminalBack) {
+  // The shell around it survives the interrupt to report, as an interactive one would.
+  test::TmuxSession tmux("bash -c 'trap : INT; " + test::binDirectory() +
+                             "/bstart; echo status=$?; stty -a | grep -o -- \"-\\?icanon \"'",
+                         dir.path());
+  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+  tmux.sendKey("C-c");
+  ASSERT_TRUE(tmux.waitForExit()) << tmux.capture();
+  const std::string screen = tmux.capture();
+  EXPECT_NE(screen.find("status=130"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("\nicanon"), std::string::npos) << screen;  // line editing is back
+}
+
 TEST_F(BstartInTerminal, SmallTerminalSaysSoAndTheScreenComesBackWhenLarger) {
   test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path(), 60, 20);
   ASSERT_TRUE(tmux.waitForText("needs a terminal of 80 x 25")) << tmux.capture();
