@@ -1,0 +1,134 @@
+// The whole suite in one process under a storm of random keys: no crash, no hang, every
+// hand-off record valid and consistent.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "shared/carrier.h"
+#include "start/antenna_file.h"
+#include "storm/random_keys.h"
+#include "support/suite_programs.h"
+#include "support/temp_dir.h"
+
+namespace yagi {
+namespace {
+
+// Aborts the test program when a storm runs longer than it may: a hang is a failure
+// with a message, not a stuck test run.
+class Watchdog {
+ public:
+  Watchdog(int seconds, std::string what) : what_(std::move(what)) {
+    thread_ = std::thread([this, seconds] {
+      std::unique_lock lock(mutex_);
+      if (!done_cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
+        std::fprintf(stderr, "hang: %s did not finish in %d s\n", what_.c_str(), seconds);
+        std::abort();
+      }
+    });
+  }
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    done_cv_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::string what_;
+  std::mutex mutex_;
+  std::condition_variable done_cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// What every record handed from one program to the next must satisfy. Empty when it does.
+std::string checkHandedRecord(const SharedBlock& r) {
+  const int extra = extraReflectorCount(r.reflector_type);
+  const int first = firstElementIndex(r.reflector_type);
+  if (r.element_count < 0 || r.element_count > 45) return "element_count out of range";
+  for (const BoundedArray* a : {&r.length, &r.half_length, &r.accepted_length})
+    if (a->dimensions() != 1) return "a per-element array lost its dimensions";
+  if (r.radius.dimensions() != 1 || !r.radius.bounds(0).contains(-1) || !r.radius.bounds(0).contains(3))
+    return "radius bounds";
+  // Every element in use lies inside the per-element arrays (element_count is the total
+  // count, or the last index on the way into the analysis: either way last <= count).
+  const int last = r.element_count - extra;
+  if (last >= 2 && (!r.length.bounds(0).contains(first) || !r.length.bounds(0).contains(last) ||
+                    !r.half_length.bounds(0).contains(last) || !r.distance.bounds(0).contains(last)))
+    return "elements beyond the per-element arrays";
+  for (const std::string* s : {&r.mode, &r.entry_mode})
+    if (!(s->empty() || *s == text::kNy || *s == text::kAndra || *s == text::kPresentera ||
+          *s == text::kZero))
+      return "a steering string holds an unknown value";
+  return "";
+}
+
+// A plain 3-element antenna for 144 MHz in mm, as a file of the current layout.
+std::string threeElementAntenna() {
+  SharedBlock r;
+  prepareRecordAtStart(r);
+  r.reflector_type = "S";
+  r.element_count = 3;
+  r.antenna_name = "STORM3";
+  r.unit = text::kUnitMm;
+  r.frequency = 144;
+  const float lengths[] = {1050, 990, 930};
+  for (int i = 1; i <= 3; ++i) {
+    r.length(i) = lengths[i - 1];
+    r.half_length(i) = lengths[i - 1] / 2;
+    r.radius(i) = 4;
+  }
+  r.distance(1, 2) = 420;
+  r.distance(2, 3) = 300;
+  r.reflector_geom_a = 420;
+  return formatAntennaFile(r);
+}
+
+void storm(unsigned seed, long keys) {
+  test::TempDir dir;
+  dir.write("GRAFIK.FIL", "\"VGA\",\"data/\"\n");
+  std::filesystem::create_directory(dir.file("data"));
+  dir.write("data/STORM3.ANT", threeElementAntenna());
+  dir.write("data/3.ANT", threeElementAntenna());
+
+  test::RandomKeys randomKeys(seed, keys);
+  Console console(randomKeys);
+  SuiteRunner runner;
+  test::addAllPrograms(runner);
+  std::size_t checked = 0;
+  Watchdog watchdog(240, "the key storm with seed " + std::to_string(seed));
+  try {
+    for (;;) {
+      SharedBlock record;  // the user starts the suite again
+      runner.run(program::kBstart, record, console, dir.path(), 100000);
+      const auto& handed = runner.handedRecords();
+      for (; checked < handed.size(); ++checked) {
+        const std::string fault = checkHandedRecord(handed[checked]);
+        ASSERT_EQ(fault, "") << "seed " << seed << ", hand-off " << checked << "\nlast keys: "
+                             << randomKeys.lastKeys() << "\n" << console.screen().dump();
+      }
+    }
+  } catch (const test::StormOver&) {
+  } catch (const std::exception& e) {
+    FAIL() << "seed " << seed << ": " << e.what() << "\nlast keys: " << randomKeys.lastKeys()
+           << "\n" << console.screen().dump();
+  }
+  for (; checked < runner.handedRecords().size(); ++checked)
+    EXPECT_EQ(checkHandedRecord(runner.handedRecords()[checked]), "") << "seed " << seed;
+}
+
+TEST(KeyStorm, ThousandsOfRandomKeysAcrossEveryScreen) {
+  for (unsigned seed = 1; seed <= 12; ++seed) storm(seed, 5000);
+}
+
+}  // namespace
+}  // namespace yagi

@@ -1,0 +1,32 @@
+#pragma once
+// A seeded random keyboard for key storms: function keys, arrows, digits, letters, Enter,
+// Backspace and Escape, up to a budget of keys, after which it ends the storm.
+
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "shared/key_source.h"
+
+namespace yagi::test {
+
+struct StormOver : std::runtime_error {
+  StormOver() : std::runtime_error("the key storm is over") {}
+};
+
+class RandomKeys : public KeySource {
+ public:
+  RandomKeys(unsigned seed, long budget) : rng_(seed), budget_(budget) {}
+  std::string poll(int waitMs) override;
+  long used() const { return used_; }
+  const std::string& lastKeys() const { return recent_; }  // the latest keys, for reports
+
+ private:
+  std::string next();
+  std::mt19937 rng_;
+  long budget_;
+  long used_ = 0;
+  std::string recent_;
+};
+
+}  // namespace yagi::test
