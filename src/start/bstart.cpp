@@ -7,6 +7,7 @@
 #include "start/bstart_state.h"
 #include "start/disk_error_handler.h"
 #include "start/graphics_settings.h"
+#include "start/new_antenna_entry.h"
 
 namespace yagi {
 
@@ -92,6 +93,7 @@ void runBstart(ProgramContext& c) {
         state.layout_flag = 0.0f;
         drawMainMenu(c);
       }
+      if (step == bstart_step::kNewAntenna) runNewAntennaEntry(c);
       if (step == bstart_step::kAntennaFile) {
         runAntennaFileScreen(c, state);
         handLoadedAntennaToPresent(c, text::kPresentera);

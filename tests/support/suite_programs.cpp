@@ -1,5 +1,7 @@
 #include "support/suite_programs.h"
 
+#include "bcalc/bcalc.h"
+#include "editor/bedit.h"
 #include "present/present.h"
 #include "start/bstart.h"
 
@@ -7,6 +9,8 @@ namespace yagi::test {
 
 void addAllPrograms(SuiteRunner& runner) {
   runner.add(program::kBstart, runBstart);
+  runner.add(program::kBedit, runBedit);
+  runner.add(program::kBcalc, runBcalc);
   runner.add(program::kPresent, runPresent);
 }
 

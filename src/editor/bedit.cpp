@@ -1,0 +1,80 @@
+#include "editor/bedit.h"
+
+#include "editor/editor_steps.h"
+#include "shared/colours.h"
+#include "shared/runtime_error.h"
+#include "shared/sequential_file.h"
+
+namespace yagi {
+
+namespace {
+
+using editor::EditorSession;
+namespace bedit_step = editor::bedit_step;
+
+// GRAFIK.FIL: the graphics adapter name and the data-disk drive prefix.
+void readSettings(ProgramContext& c) {
+  SequentialFile file(c.pathInWorkDirectory("GRAFIK.FIL"));
+  c.record.graphics_name = file.readString();
+  c.record.data_drive = file.readString();
+}
+
+std::string firstStep(SharedBlock& r) {
+  if (r.mode == text::kNy) return bedit_step::kNewAntenna;
+  if ((r.mode == text::kAndra || r.mode == text::kPresentera) && r.reflector_type.empty())
+    r.reflector_type = "S";
+  return bedit_step::kChangeMenu;
+}
+
+void showFatalError(Console& con, const RuntimeError& error) {
+  con.clearScreen();
+  con.locate(10, 20);
+  con.clearScreen();
+  con.printInteger(error.number(), true);
+  con.print("Fatal error ", true);
+  con.pause(15);
+}
+
+void showUnfinished(EditorSession& s) {
+  Console& con = s.console;
+  con.setColours(colour::kNormal.fg, colour::kNormal.bg);
+  con.clearScreen();
+  con.printAt(10, 10, "Not available in this version: " + s.unfinished + ".");
+  con.printAt(12, 10, "The editor ends here.");
+  con.pause(5);
+}
+
+}  // namespace
+
+void runBedit(ProgramContext& c) {
+  SharedBlock& r = c.record;
+  dimensionAnalysisBlocks(r, 1);
+  readSettings(c);  // before the error handler: a missing file stops the program
+  EditorSession session(c);
+  c.console.setColours(colour::kNormal.fg, colour::kNormal.bg);
+  c.console.clearScreen();
+  std::string step = firstStep(r);
+  // Set while the handler's own way back to the results runs: failing again there (the
+  // results program cannot be started) stops the program instead of repeating for ever.
+  bool recoveringToResults = false;
+  for (;;) {
+    try {
+      if (step == bedit_step::kUnfinished) {
+        showUnfinished(session);
+        return;
+      }
+      editor::runStep(session, step);
+      return;  // every step ends in a screen, a hand-over or another step
+    } catch (const StepTransfer& transfer) {
+      step = transfer.step;
+      recoveringToResults = false;
+    } catch (const RuntimeError& error) {
+      if (recoveringToResults) throw;
+      showFatalError(c.console, error);
+      step = r.mode == text::kNy ? bedit_step::kNewAntenna : bedit_step::kPresent;
+      recoveringToResults = step == bedit_step::kPresent;
+    }
+  }
+}
+
+}  // namespace yagi

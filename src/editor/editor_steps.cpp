@@ -1,0 +1,239 @@
+#include "editor/editor_steps.h"
+
+#include "editor/distance_matrix.h"
+#include "editor/editor_checks.h"
+#include "editor/element_layout.h"
+#include "editor/pending_screens.h"
+#include "editor/reflector_group_entry.h"
+#include "editor/reflector_type_screen.h"
+#include "editor/wavelength_conversion.h"
+#include "shared/colours.h"
+#include "shared/key_bar.h"
+#include "shared/runtime_error.h"
+
+namespace yagi::editor {
+
+namespace {
+
+const std::string kRedigera = "REDIGERA";
+const std::string kRedigera3 = "REDIGERA3";
+
+bool belowMinimum(const SharedBlock& r) {
+  return r.element_count < minimumElementCount(r.reflector_type);
+}
+
+// A step that continues with another leaves for it through the dispatch loop, so that
+// chains of steps do not nest.
+[[noreturn]] void continueWith(EditorSession&, const std::string& step) { throw StepTransfer{step}; }
+
+void NewAntennaStep(EditorSession& s) {
+  s.console.setColours(colour::kNormal.fg, colour::kNormal.bg);
+  SelectReflectorType(s);
+  if (belowMinimum(s.record)) continueWith(s, bedit_step::kCompute);
+  ShowElementLengthScreen(s);
+}
+
+void MenuBoomStep(EditorSession& s) {
+  ToWavelengths(s.record);
+  EditBoomCorrection(s);
+  FromWavelengths(s.record);
+  continueWith(s, bedit_step::kPresent);
+}
+
+void MenuDirectorsStep(EditorSession& s) {
+  s.record.editor_state = kRedigera;
+  EditDirectorCount(s);
+  continueWith(s, bedit_step::kMenuReflector);
+}
+
+void MenuReflectorStep(EditorSession& s) {
+  SelectReflectorType(s);
+  continueWith(s, bedit_step::kMenuLengths);
+}
+
+// Too few elements to change lengths or spacings: back to the results unchanged.
+void presentIfNoDirector(EditorSession& s) {
+  if (!belowMinimum(s.record)) return;
+  s.console.beep();
+  continueWith(s, bedit_step::kPresent);
+}
+
+void MenuLengthsStep(EditorSession& s) {
+  presentIfNoDirector(s);
+  s.record.editor_state = kRedigera;
+  ShowElementLengthScreen(s);
+}
+
+void MenuSpacingStep(EditorSession& s) {
+  presentIfNoDirector(s);
+  s.record.spacing_state = kRedigera3;
+  ShowSpacingScreen(s);
+}
+
+void MenuFrequencyStep(EditorSession& s) {
+  EditFrequency(s);
+  ShowChangeMenu(s);
+}
+
+void MenuReflectorDataStep(EditorSession& s) {
+  RunReflectorGroupEntry(s);
+  continueWith(s, bedit_step::kPresent);
+}
+
+void MenuComputeStep(EditorSession& s) {
+  s.record.editor_state = "5";
+  continueWith(s, bedit_step::kCompute);
+}
+
+void DeleteElementStep(EditorSession& s) {
+  if (s.record.loop_index < 3) ShowElementLengthScreen(s);
+  DeleteElement(s);
+  continueWith(s, bedit_step::kLengthsAgain);
+}
+
+void InsertElementStep(EditorSession& s) {
+  InsertElement(s);
+  continueWith(s, bedit_step::kLengthsAgain);
+}
+
+void LengthsAgainStep(EditorSession& s) {
+  s.record.editor_state = kRedigera;
+  ShowElementLengthScreen(s);
+}
+
+void LengthsDoneStep(EditorSession& s) {
+  SharedBlock& r = s.record;
+  if (const auto i = firstTooShortElement(r)) {
+    s.console.beep();
+    r.edit_start = static_cast<float>(*i);
+    if (r.unit != text::kUnitWavel) r.short_length_flag = 1;
+    ShowElementLengthScreen(s);
+  }
+  r.editor_state = kRedigera;
+  ShowSpacingScreen(s);
+}
+
+void SpacingAgainStep(EditorSession& s) {
+  blankKeyLine(s.console, 3, 65);
+  s.record.spacing_state = kRedigera3;
+  ShowSpacingScreen(s);
+}
+
+void SpacingDoneStep(EditorSession& s) {
+  if (const auto p = firstTooCloseNeighbours(s.record)) {
+    s.record.work_index = static_cast<int16_t>(*p);
+    blankKeyLine(s.console, 3, 65);
+    ShowSpacingScreen(s);
+  }
+  continueWith(s, bedit_step::kCompute);
+}
+
+void ComputeStep(EditorSession& s) {
+  SharedBlock& r = s.record;
+  Console& con = s.console;
+  // From here the lengths change unit: no key of an earlier screen may start a step that
+  // would take them for the user's unit again.
+  con.traps().disableAll();
+  shrinkEndpointAndInterBlocks(r);
+  con.clearScreen();
+  con.printAt(10, 37, "WAIT");
+  if (!ComputeElementDistances(r).complete) {
+    con.beep();
+    continueWith(s, bedit_step::kNewAntenna);
+  }
+  if (r.mode != text::kNy) r.editor_state = kRedigera;
+  ToWavelengths(r);
+  con.clearScreen();
+  con.locate(10, 10);
+  const std::string answer =
+      con.lineInput("Correggere la lunghezza degli elementi a causa del boom? (N/Y)");
+  if (answer == "y" || answer == "Y") EditBoomCorrection(s);
+  con.clearScreen();
+  con.printAt(10, 37, "WAIT");
+  const int16_t total = r.element_count;
+  r.element_count = static_cast<int16_t>(highestIndex(r));
+  try {
+    handOff(s.context, program::kBcalc);
+  } catch (const RuntimeError&) {
+    // The analysis could not be started: the antenna goes back to the user's unit and its
+    // total count before the error handler restarts an entry on it.
+    r.element_count = total;
+    FromWavelengths(r);
+    throw;
+  }
+}
+
+void PresentStep(EditorSession& s) {
+  s.record.mode = text::kPresentera;
+  handOff(s.context, program::kPresent);
+}
+
+void BackFromMenuStep(EditorSession& s) { handOff(s.context, program::kPresent); }
+
+void BackFromTypeStep(EditorSession& s) {
+  if (s.record.mode == text::kNy) handOff(s.context, program::kBstart);
+  ShowChangeMenu(s);
+}
+
+void ChangeMenuStep(EditorSession& s) { ShowChangeMenu(s); }
+
+// The unfinished step is run by the dispatch loop itself, which then ends the editor.
+void UnfinishedStep(EditorSession&) {}
+
+}  // namespace
+
+const std::map<std::string, Step>& stepTable() {
+  using namespace bedit_step;
+  static const std::map<std::string, Step> table = {
+      {kNewAntenna, {NewAntennaStep, {}}},
+      {kMenuBoom, {MenuBoomStep, {}}},
+      {kMenuDirectors, {MenuDirectorsStep, {}}},
+      {kMenuReflector, {MenuReflectorStep, {}}},
+      {kMenuLengths, {MenuLengthsStep, {}}},
+      {kMenuSpacing, {MenuSpacingStep, {}}},
+      {kMenuFrequency, {MenuFrequencyStep, {}}},
+      {kMenuReflectorData, {MenuReflectorDataStep, {}}},
+      {kMenuCompute, {MenuComputeStep, {}}},
+      {kDeleteElement, {DeleteElementStep, {}}},
+      {kInsertElement,
+       {InsertElementStep,
+        [](const EditorSession& s) { return s.record.element_count == kLargestElementCount; }}},
+      {kLengthsAgain, {LengthsAgainStep, {}}},
+      {kLengthsDone, {LengthsDoneStep, {}}},
+      {kSpacingAgain, {SpacingAgainStep, {}}},
+      {kSpacingDone, {SpacingDoneStep, {}}},
+      {kCompute, {ComputeStep, {}}},
+      {kPresent, {PresentStep, {}}},
+      {kBackFromMenu, {BackFromMenuStep, {}}},
+      {kBackFromType, {BackFromTypeStep, {}}},
+      {kChangeMenu, {ChangeMenuStep, {}}},
+      {kUnfinished, {UnfinishedStep, {}}},
+  };
+  return table;
+}
+
+void runStep(EditorSession& s, const std::string& name) {
+  const auto& table = stepTable();
+  const auto it = table.find(name);
+  if (it == table.end()) throw RuntimeError(err::kIllegalFunctionCall, "no editor step " + name);
+  it->second.run(s);
+}
+
+void bindStepKey(EditorSession& s, int key, const std::string& step) {
+  const auto& table = stepTable();
+  const auto it = table.find(step);
+  if (it == table.end()) throw RuntimeError(err::kIllegalFunctionCall, "no editor step " + step);
+  EditorSession* session = &s;
+  const auto guard = it->second.hasNoEffect;
+  s.console.traps().bindAndEnable(key, [session, guard, step] {
+    if (guard && guard(*session)) return;  // the interrupted screen goes on waiting
+    throw StepTransfer{step};
+  });
+}
+
+void endUnfinished(EditorSession& s, const std::string& what) {
+  s.unfinished = what;
+  throw StepTransfer{bedit_step::kUnfinished};
+}
+
+}  // namespace yagi::editor

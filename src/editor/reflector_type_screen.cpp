@@ -1,0 +1,89 @@
+#include "editor/reflector_type_screen.h"
+
+#include "editor/editor_steps.h"
+#include "editor/reflector_group_entry.h"
+#include "shared/colours.h"
+#include "shared/cp437.h"
+#include "shared/key_bar.h"
+#include "shared/keys.h"
+
+namespace yagi::editor {
+
+namespace {
+
+// Half a blink of the letter being chosen.
+constexpr int kBlinkMs = 250;
+
+bool isTypeLetter(const std::string& key) {
+  return key == "S" || key == "D" || key == "T" || key == "R";
+}
+
+std::string upper(std::string key) {
+  if (key == "s" || key == "d" || key == "t" || key == "r") key[0] = static_cast<char>(key[0] - 'a' + 'A');
+  return key;
+}
+
+void showLetter(Console& con, const std::string& letter) {
+  con.setColours(colour::kValue.fg, colour::kValue.bg);
+  con.printAt(12, 49, letter);
+}
+
+// Waits for a key while the current letter blinks in its field.
+std::string blinkingKey(EditorSession& s) {
+  Console& con = s.console;
+  for (;;) {
+    showLetter(con, s.record.reflector_type);
+    con.locate(12, 48);
+    con.shortPause(kBlinkMs);
+    const std::string key = con.inkey();
+    showLetter(con, std::string(1, static_cast<char>(cp437::kFullBlock)));
+    con.shortPause(kBlinkMs);
+    if (!key.empty()) return key;
+  }
+}
+
+}  // namespace
+
+int reflectorCountChange(const std::string& from, const std::string& to) {
+  return extraReflectorCount(to) - extraReflectorCount(from);
+}
+
+void SelectReflectorType(EditorSession& s) {
+  Console& con = s.console;
+  SharedBlock& r = s.record;
+  con.clearScreen();
+  bindStepKey(s, 10, bedit_step::kBackFromType);
+  writeKeyLine(con, 56, "Menu preced. ", {{52, "F10"}});
+  r.edit_start = 3;
+  con.setColours(colour::kNormal.fg, colour::kNormal.bg, colour::kBlue);
+  if (r.reflector_type.empty()) r.reflector_type = "S";
+  con.locate(10, 14, true, 5, 7);
+  con.print("Riflettore tipo:(Singolo, Doppio, Triplo, Trigonale)");
+  con.printAt(12, 30, "( S, D, T, R )  ");
+  con.setColours(colour::kNormal.fg, colour::kNormal.bg);
+  con.printAt(12, 48, std::string(3, static_cast<char>(cp437::kFullBlock)));
+  for (;;) {
+    const std::string key = upper(blinkingKey(s));
+    if (!isTypeLetter(key) && key != keys::kEnter) continue;
+    // Enter keeps the current letter. On the first choice of a new antenna the count was
+    // made for one reflector, so the kept letter's reflectors are counted in as a typed
+    // letter's would be; afterwards the count follows the change from the current letter.
+    const std::string chosen = key == keys::kEnter ? r.reflector_type : key;
+    const bool firstChoice = s.type_confirmed_once != 1 && r.entry_mode == text::kNy;
+    const int change = firstChoice ? extraReflectorCount(chosen)
+                                   : reflectorCountChange(r.reflector_type, chosen);
+    r.element_count = static_cast<int16_t>(r.element_count + change);
+    showLetter(con, chosen);
+    con.setColours(colour::kNormal.fg, colour::kNormal.bg);
+    con.printAt(15, 30, " Sei sicuro?    (Y/N) ");
+    const std::string answer = con.waitKey();
+    r.reflector_type = chosen;
+    if (r.entry_mode == text::kNy) s.type_confirmed_once = 1;
+    if (answer == "N" || answer == "n") continue;
+    r.entry_mode = text::kAndra;
+    RunReflectorGroupEntry(s);
+    return;
+  }
+}
+
+}  // namespace yagi::editor

@@ -1,0 +1,112 @@
+#include "shared/field_editor.h"
+
+#include "shared/cp437.h"
+#include "shared/keys.h"
+#include "shared/shared_block.h"
+
+namespace yagi {
+
+namespace {
+
+bool isDigit(const std::string& key, char lowest) {
+  return key.size() == 1 && key[0] >= lowest && key[0] <= '9';
+}
+
+class FieldRun {
+ public:
+  FieldRun(Console& console, FieldState& state, const FieldParameters& field)
+      : con_(console), s_(state), f_(field) {}
+
+  FieldOutcome run() {
+    for (;;) {
+      con_.locate(f_.row, cursorColumn(), true);
+      const std::string key = con_.waitKey();
+      ++s_.key_count;
+      if (key == keys::kEnter) return s_.key_count == 1 ? FieldOutcome::Empty : FieldOutcome::Entered;
+      if (f_.arrowsEnd && key == keys::kUp) return FieldOutcome::Up;
+      if (f_.arrowsEnd && key == keys::kDown) return FieldOutcome::Down;
+      const bool taken = f_.rule == FieldRule::kDecimal ? decimal(key) : fraction(key);
+      if (!taken) --s_.key_count;
+    }
+  }
+
+ private:
+  // Column of the next character, before this key was counted.
+  int cursorColumn() const { return f_.baseColumn + s_.shift + s_.key_count; }
+
+  bool decimal(const std::string& key) {
+    if (s_.key_count == 1) {
+      if (!isDigit(key, '1')) return false;
+      writeBar(f_.baseColumn);
+      append(key, f_.baseColumn);
+      return true;
+    }
+    if (key == keys::kBackspace) return erase(f_.baseColumn + s_.key_count - 2);
+    if (key == ".") {
+      ++s_.point_count;
+      if (s_.point_count >= 2) return false;
+      append(key, cursorColumn() - 1);
+      return true;
+    }
+    if (!isDigit(key, '0')) return false;
+    append(key, cursorColumn() - 1);
+    return true;
+  }
+
+  bool fraction(const std::string& key) {
+    if (s_.key_count == 1) {
+      if (key != ".") return false;
+      s_.shift = 1;
+      writeBar(f_.baseColumn + f_.fractionBarOffset);
+      append(key, f_.baseColumn + 1);
+      return true;
+    }
+    if (key == keys::kBackspace) return erase(f_.baseColumn + s_.key_count - 1);
+    if (!isDigit(key, '0')) return false;
+    append(key, cursorColumn() - 1);
+    return true;
+  }
+
+  void writeBar(int column) {
+    if (f_.barLength <= 0) return;
+    con_.setColours(colour::kInputBar.fg, colour::kInputBar.bg);
+    con_.printAt(f_.row, column, std::string(static_cast<std::size_t>(f_.barLength),
+                                             static_cast<char>(cp437::kFullBlock)));
+  }
+
+  void append(const std::string& key, int column) {
+    s_.text += key;
+    con_.setColours(colour::kValue.fg, colour::kValue.bg);
+    con_.printAt(f_.row, column, key);
+  }
+
+  // Backspace: the column of the last character gets the erase style back.
+  bool erase(int column) {
+    con_.setColours(f_.erase.colours.fg, f_.erase.colours.bg);
+    con_.printAt(f_.row, column, std::string(1, static_cast<char>(f_.erase.character)));
+    if (!s_.text.empty()) s_.text.pop_back();
+    s_.key_count -= 2;
+    return true;
+  }
+
+  Console& con_;
+  FieldState& s_;
+  const FieldParameters& f_;
+};
+
+}  // namespace
+
+FieldRule fieldRuleForUnit(const std::string& unit) {
+  return unit == text::kUnitWavel ? FieldRule::kFraction : FieldRule::kDecimal;
+}
+
+FieldOutcome EditField(Console& console, FieldState& state, const FieldParameters& field) {
+  VirtualScreen& screen = console.screen();
+  const int fg = screen.foreground();
+  const int bg = screen.background();
+  const FieldOutcome outcome = FieldRun(console, state, field).run();
+  console.setColours(fg, bg);
+  return outcome;
+}
+
+}  // namespace yagi

@@ -1,0 +1,57 @@
+#pragma once
+// The key-by-key numeric field editor of every number the user types: it accepts only the
+// characters that fit the length unit, echoes them over a bar of full blocks and ends with
+// Enter or an arrow key. It never converts: the calling screen turns the text into a
+// number and decides what an empty entry, a zero or an arrow means.
+
+#include <string>
+
+#include "shared/colours.h"
+#include "shared/console.h"
+
+namespace yagi {
+
+// "mm" and "Inch" take decimal numbers from 1 up; "Wavel." takes fractions below 1.
+enum class FieldRule { kDecimal, kFraction };
+
+FieldRule fieldRuleForUnit(const std::string& unit);
+
+enum class FieldOutcome { Entered, Empty, Up, Down };
+
+// Per-field state, reset by the calling screen before each field.
+struct FieldState {
+  std::string text;     // characters accepted so far
+  int key_count = 0;    // keys read, less refused keys (1) and Backspaces (2)
+  int point_count = 0;  // points seen after the first character; never lowered
+  int shift = 0;        // 1 once a fraction has its leading point
+
+  void reset() { *this = FieldState{}; }
+  // Takes the last key back as if it had been refused: a caller that refuses an outcome
+  // (an empty Enter it cannot accept) then calls EditField again with the state kept.
+  void refuseLastKey() { --key_count; }
+};
+
+// What a cell erased by Backspace gets back.
+struct EraseStyle {
+  unsigned char character;
+  colour::Role colours;
+};
+
+struct FieldParameters {
+  int row = 1;
+  int baseColumn = 1;  // B: the next character goes to B + shift + key_count
+  FieldRule rule = FieldRule::kDecimal;
+  EraseStyle erase{219, colour::kInputBar};
+  // The bar written (7 on 11) when the first character is accepted; 0 writes none.
+  int barLength = 7;
+  // Where that bar starts for the fraction rule: B, or B + 1 (the column of the point).
+  int fractionBarOffset = 0;
+  // Whether Up and Down end the field; when false they are refused like other keys.
+  bool arrowsEnd = true;
+};
+
+// Reads keys until an outcome. Function-key traps act while it polls (a trapped key never
+// reaches the field). The caller's colours are restored on return.
+FieldOutcome EditField(Console& console, FieldState& state, const FieldParameters& field);
+
+}  // namespace yagi

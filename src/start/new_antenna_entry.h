@@ -1,0 +1,22 @@
+#pragma once
+// The new antenna's main figures (F1 on the main menu): number of directors, length unit,
+// frequency and name, then the confirmation line. F1 "continuare" hands the antenna to the
+// editor; F2 "cambiare" runs the entry again from the director count.
+
+#include "shared/program.h"
+
+namespace yagi {
+
+// The most directors the editor's screens have rows for.
+inline constexpr int kMostDirectors = 40;
+
+// Runs the entry; does not return (F1 hands over, F2 transfers to the entry again). With
+// spacing_state "3" (after F2) the screen on display is kept and the entry starts again at
+// the director count.
+[[noreturn]] void runNewAntennaEntry(ProgramContext& context);
+
+// The unit named by a letter of the unit field ("m", "I", "V" in either case), or "" when
+// the letter names none.
+std::string unitForLetter(const std::string& letter);
+
+}  // namespace yagi

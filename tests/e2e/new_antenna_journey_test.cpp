@@ -1,0 +1,71 @@
+// A new antenna typed at the keyboard in a real terminal (tmux): the start program's entry,
+// the editor's reflector choice and reflector group, the analysis and the results.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temp_dir.h"
+#include "support/tmux_session.h"
+
+namespace yagi {
+namespace {
+
+bool programsBuilt() {
+  for (const char* name : {"bstart", "bedit", "bcalc", "present"})
+    if (!std::filesystem::exists(test::binDirectory() + "/" + name)) return false;
+  return true;
+}
+
+TEST(NewAntennaInTerminal, ReflectorAndDrivenElementReachTheResults) {
+  if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  if (!programsBuilt()) GTEST_SKIP() << "the programs of the suite are not all built";
+  test::TempDir dir;
+  dir.write("GRAFIK.FIL", "\"VGA\",\"\"\n");
+  test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
+  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+  tmux.sendKey("F1");
+  ASSERT_TRUE(tmux.waitForText("Quanti direttori")) << tmux.capture();
+  tmux.typeText("0");
+  tmux.sendKey("Enter");
+  tmux.typeText("m");
+  ASSERT_TRUE(tmux.waitForText("Frequenza ( Mhz )")) << tmux.capture();
+  tmux.typeText("144");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText("Nome dell'antenna?")) << tmux.capture();
+  tmux.typeText("DIPREF");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText("continuare")) << tmux.capture();
+  tmux.sendKey("F1");
+
+  ASSERT_TRUE(tmux.waitForText("Riflettore tipo:")) << tmux.capture();
+  tmux.typeText("S");
+  ASSERT_TRUE(tmux.waitForText("Sei sicuro?")) << tmux.capture();
+  tmux.typeText("Y");
+  ASSERT_TRUE(tmux.waitForText("Singel Reflector")) << tmux.capture();
+  for (const char* value : {"420", "1050", "1040"}) {  // L1, reflector, driven element
+    tmux.typeText(value);
+    tmux.sendKey("Enter");
+  }
+  ASSERT_TRUE(tmux.waitForText("You cannot use elementlengts between .499 OCH .501 wavelengths"))
+      << tmux.capture();
+  for (const char* value : {"1000", "5", "5"}) {  // driven element again, radii
+    tmux.typeText(value);
+    tmux.sendKey("Enter");
+  }
+  ASSERT_TRUE(tmux.waitForText("Sei sicuro?")) << tmux.capture();
+  tmux.typeText("Y");
+  ASSERT_TRUE(tmux.waitForText("a causa del boom? (N/Y)")) << tmux.capture();
+  tmux.typeText("N");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText("Results   page 1 of 2", 30000)) << tmux.capture();
+  const std::string results = tmux.capture();
+  EXPECT_NE(results.find("DIPREF"), std::string::npos) << results;
+  EXPECT_NE(results.find("144.000 MHz"), std::string::npos) << results;
+  tmux.sendKey("F10");
+  int status = -1;
+  ASSERT_TRUE(tmux.waitForExit(10000, &status)) << tmux.capture();
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace yagi

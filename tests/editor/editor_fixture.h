@@ -1,0 +1,124 @@
+#pragma once
+// Runs the editor in-process from a prepared record with a script of keys. The programs
+// it hands over to are stand-ins that only take the record, so a test sees where the
+// editor went and with what.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/bedit.h"
+#include "editor/editor_session.h"
+#include "shared/display.h"
+#include "shared/keys.h"
+#include "support/screen_assert.h"
+#include "support/temp_dir.h"
+
+namespace yagi::test {
+
+inline const std::string CR = keys::kEnter;
+inline const std::string BS = keys::kBackspace;
+inline std::string F(int n) { return keys::function(n); }
+
+// Keeps the screen as it stood at each pause of a second or more (the error handler's, the
+// end of the editor); shows nothing and sleeps not at all.
+class PauseScreens : public Display {
+ public:
+  void show(const VirtualScreen&) override {}
+  void beep() override {}
+  void sleepMilliseconds(int ms) override {
+    if (ms >= 1000 && screen_) shots.push_back(*screen_);
+  }
+  void watch(const VirtualScreen& screen) { screen_ = &screen; }
+  std::vector<VirtualScreen> shots;
+
+ private:
+  const VirtualScreen* screen_ = nullptr;
+};
+
+// One editor session outside the dispatch loop, for a single step or screen.
+struct DirectSession {
+  DirectSession(SharedBlock& record, const std::string& directory,
+                std::vector<std::string> script = {})
+      : keys(std::move(script)), console(keys), context{record, console, launcher, directory},
+        session(context) {}
+  ScriptedKeys keys;
+  Console console;
+  SuiteRunner launcher;
+  ProgramContext context;
+  editor::EditorSession session;
+};
+
+class EditorTest : public ::testing::Test {
+ protected:
+  EditorTest() {
+    dir.write("GRAFIK.FIL", "\"VGA\",\"\"\n");
+    prepareRecordAtStart(initial);
+  }
+
+  // A new antenna as the start program hands it over: directors + 2 elements, "NY".
+  void newAntenna(int directors, const std::string& unit, float frequency) {
+    initial.element_count = static_cast<int16_t>(directors + 2);
+    initial.start_count = initial.element_count;
+    initial.unit = unit;
+    initial.frequency = frequency;
+    initial.accepted_frequency = frequency;
+    initial.mode = text::kNy;
+    initial.entry_mode = text::kNy;
+    initial.antenna_name = "T";
+  }
+
+  void push(std::initializer_list<std::string> keys) { script.insert(script.end(), keys); }
+  void typeText(const std::string& text) {
+    for (char c : text) script.push_back(std::string(1, c));
+  }
+  // Typed text followed by Enter.
+  void enter(const std::string& text) {
+    typeText(text);
+    script.push_back(CR);
+  }
+
+  // Runs the editor afresh from `initial` with the whole script; stops when a stand-in
+  // program is reached, the editor ends, or the script runs out (exhausted is then true).
+  void run() {
+    keys = std::make_unique<ScriptedKeys>(script);
+    display = std::make_unique<PauseScreens>();
+    console = std::make_unique<Console>(*keys, display.get());
+    display->watch(console->screen());
+    record = initial;
+    runner = std::make_unique<SuiteRunner>();
+    runner->add(program::kBedit, runBedit);
+    for (const std::string& name : {program::kBcalc, program::kPresent, program::kBstart})
+      if (!absent.count(name)) runner->add(name, [](ProgramContext&) {});
+    exhausted = false;
+    ran.clear();
+    try {
+      ran = runner->run(program::kBedit, record, *console, dir.path(), 10);
+    } catch (const ScriptExhausted&) {
+      exhausted = true;
+    }
+  }
+
+  // The program the editor handed over to ("" when it did not).
+  std::string handedTo() const { return ran.size() > 1 ? ran.back() : ""; }
+  const SharedBlock& handed() const { return runner->handedRecords().back(); }
+  const VirtualScreen& screen() const { return console->screen(); }
+  int beeps() const { return console->beepCount(); }
+
+  TempDir dir;
+  SharedBlock initial;
+  std::vector<std::string> script;
+  std::set<std::string> absent;  // stand-ins left out: handing over to them fails
+  std::unique_ptr<ScriptedKeys> keys;
+  std::unique_ptr<PauseScreens> display;
+  std::unique_ptr<Console> console;
+  std::unique_ptr<SuiteRunner> runner;
+  SharedBlock record;
+  std::vector<std::string> ran;
+  bool exhausted = false;
+};
+
+}  // namespace yagi::test
