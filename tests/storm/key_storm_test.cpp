@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <thread>
 
 #include "shared/carrier.h"
+#include "shared/keys.h"
 #include "start/antenna_file.h"
 #include "storm/random_keys.h"
 #include "support/suite_programs.h"
@@ -93,7 +95,13 @@ std::string threeElementAntenna() {
   return formatAntennaFile(r);
 }
 
-void storm(unsigned seed, long keys) {
+// How often each program was started over all storms: shows that the storm got around.
+std::map<std::string, int>& programStarts() {
+  static std::map<std::string, int> starts;
+  return starts;
+}
+
+void storm(unsigned seed, long keys, std::vector<std::string> prefix) {
   test::TempDir dir;
   dir.write("GRAFIK.FIL", "\"VGA\",\"data/\"\n");
   std::filesystem::create_directory(dir.file("data"));
@@ -101,6 +109,7 @@ void storm(unsigned seed, long keys) {
   dir.write("data/3.ANT", threeElementAntenna());
 
   test::RandomKeys randomKeys(seed, keys);
+  randomKeys.setPrefix(std::move(prefix));
   Console console(randomKeys);
   SuiteRunner runner;
   test::addAllPrograms(runner);
@@ -109,7 +118,9 @@ void storm(unsigned seed, long keys) {
   try {
     for (;;) {
       SharedBlock record;  // the user starts the suite again
-      runner.run(program::kBstart, record, console, dir.path(), 100000);
+      randomKeys.startJourney();
+      for (const std::string& name : runner.run(program::kBstart, record, console, dir.path(), 100000))
+        ++programStarts()[name];
       const auto& handed = runner.handedRecords();
       for (; checked < handed.size(); ++checked) {
         const std::string fault = checkHandedRecord(handed[checked]);
@@ -127,7 +138,19 @@ void storm(unsigned seed, long keys) {
 }
 
 TEST(KeyStorm, ThousandsOfRandomKeysAcrossEveryScreen) {
-  for (unsigned seed = 1; seed <= 12; ++seed) storm(seed, 5000);
+  const std::vector<std::string> none;
+  // Load the stored antenna and open it in the editor's change menu.
+  const std::vector<std::string> loaded = {keys::function(2), "3", keys::kEnter,
+                                           keys::function(1)};
+  // A new antenna: 3 directors, mm, 144 MHz, a name, confirmed.
+  const std::vector<std::string> typed = {keys::function(1), "3", keys::kEnter, "m", keys::kEnter,
+                                          "1", "4", "4", keys::kEnter, "S", keys::kEnter,
+                                          keys::function(1)};
+  for (unsigned seed = 1; seed <= 12; ++seed)
+    storm(seed, 5000, seed % 3 == 0 ? none : seed % 3 == 1 ? loaded : typed);
+  std::string summary;
+  for (const auto& [name, count] : programStarts()) summary += name + " " + std::to_string(count) + "  ";
+  std::printf("programs started (journeys that ended): %s\n", summary.c_str());
 }
 
 }  // namespace

@@ -26,7 +26,13 @@ std::string RandomKeys::next() {
 std::string RandomKeys::poll(int) {
   if (used_ >= budget_) throw StormOver();
   ++used_;
-  std::string key = next();
+  std::string key;
+  if (!pending_.empty()) {
+    key = pending_.front();
+    pending_.pop_front();
+  } else {
+    key = next();
+  }
   std::string shown = key.size() == 2 && key[0] == '\0' ? "<" + std::to_string(int(key[1])) + ">"
                       : key == keys::kEnter            ? "<CR>"
                                                        : key;

@@ -4,7 +4,9 @@
 
 #include <random>
 #include <stdexcept>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "shared/key_source.h"
 
@@ -18,11 +20,17 @@ class RandomKeys : public KeySource {
  public:
   RandomKeys(unsigned seed, long budget) : rng_(seed), budget_(budget) {}
   std::string poll(int waitMs) override;
+  // Keys typed at the start of every journey before the random ones (to reach deep
+  // screens quickly); startJourney() replays them.
+  void setPrefix(std::vector<std::string> prefix) { prefix_ = std::move(prefix); }
+  void startJourney() { pending_.assign(prefix_.begin(), prefix_.end()); }
   long used() const { return used_; }
   const std::string& lastKeys() const { return recent_; }  // the latest keys, for reports
 
  private:
   std::string next();
+  std::vector<std::string> prefix_;
+  std::deque<std::string> pending_;
   std::mt19937 rng_;
   long budget_;
   long used_ = 0;
