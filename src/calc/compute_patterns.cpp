@@ -5,6 +5,7 @@
 
 #include "calc/analysis_constants.h"
 #include "calc/element_range.h"
+#include "calc/vector_math.h"
 
 namespace yagi::calc {
 
@@ -19,41 +20,53 @@ Complex divide(Complex a, Complex b) {
   return {(a.re * b.re + a.im * b.im) / mag, (a.im * b.re - a.re * b.im) / mag};
 }
 
-// Far-field factors of an element's two cosine terms at one polar angle.
-struct ElementFactors {
-  float g2 = 0;  // cosine term
-  float g1 = 0;  // half-wave cosine term
-};
-
-// What the factors need of an element: ke = k times half its length, and its sines.
+// What the far-field factors need of an element: ke = k times half its length, and the
+// sines and cosines of ke and ke / 2.
 struct ElementShape {
-  float ke = 0;
+  double ke = 0;
   double sinKe = 0, cosKe = 0, sinHalfKe = 0, cosHalfKe = 0;
 };
 
 ElementShape elementShape(float length) {
-  ElementShape s;
-  s.ke = static_cast<float>(length / 2 * kTwoPi);
-  const float half = s.ke * 0.5f;
-  s.sinKe = std::sin(static_cast<double>(s.ke));
-  s.cosKe = std::cos(static_cast<double>(s.ke));
-  s.sinHalfKe = std::sin(static_cast<double>(half));
-  s.cosHalfKe = std::cos(static_cast<double>(half));
-  return s;
+  const auto ke = static_cast<float>(length / 2 * kTwoPi);
+  const float half = ke * 0.5f;
+  return {ke, std::sin(static_cast<double>(ke)), std::cos(static_cast<double>(ke)),
+          std::sin(static_cast<double>(half)), std::cos(static_cast<double>(half))};
 }
 
-// Inside the formulas double precision: near 60 degrees both the numerator and the
-// denominator of the half-wave term vanish, and single-precision rounding there would
-// leave little of their ratio.
-ElementFactors elementFactors(const ElementShape& s, float cosTheta, float sinTheta) {
-  const double ct = cosTheta, st = sinTheta;
-  const double kc = s.ke * ct;
-  const double sinKc = std::sin(kc), cosKc = std::cos(kc);
+// One polar angle: its cosine and sine (single) and the divisors of the factors. Inside the
+// formulas double precision: near 60 degrees both the numerator and the denominator of the
+// half-wave term vanish, and single-precision rounding there would leave little of their
+// ratio.
+struct PolarAngle {
+  float ct = 0, st = 0;
+  double invCtSt = 0, invQuadratic = 0, invCt = 0;
+};
+
+PolarAngle polarAngle(double cosTheta, double sinTheta) {
+  PolarAngle a;
+  a.ct = static_cast<float>(cosTheta);
+  a.st = static_cast<float>(sinTheta);
+  const double ct = a.ct, st = a.st;
+  a.invCtSt = 1 / (ct * st);
+  a.invQuadratic = 1 / (1 - 4 * ct * ct);
+  a.invCt = 1 / ct;
+  return a;
+}
+
+// Far-field factors of an element's cosine term (g2) and half-wave cosine term (g1).
+struct ElementFactors {
+  float g2 = 0, g1 = 0;
+};
+
+ElementFactors elementFactors(const ElementShape& s, const PolarAngle& a, double sinKc,
+                              double cosKc) {
+  const double ct = a.ct, st = a.st;
   ElementFactors f;
-  f.g2 = static_cast<float>((s.sinKe * cosKc * ct - s.cosKe * sinKc) / (ct * st));
-  f.g1 = static_cast<float>(((2 * cosKc * s.sinHalfKe - 4 * ct * sinKc * s.cosHalfKe) /
-                                 (1 - 4 * ct * ct) -
-                             sinKc * s.cosHalfKe / ct) *
+  f.g2 = static_cast<float>((s.sinKe * cosKc * ct - s.cosKe * sinKc) * a.invCtSt);
+  f.g1 = static_cast<float>(((2 * cosKc * s.sinHalfKe - 4 * ct * sinKc * s.cosHalfKe) *
+                                 a.invQuadratic -
+                             sinKc * s.cosHalfKe * a.invCt) *
                             st);
   return f;
 }
@@ -64,34 +77,46 @@ float sineTermField(float kh2, float ct, float st) {
   return static_cast<float>((std::cos(kc) - std::cos(static_cast<double>(kh2))) / st);
 }
 
-// Coefficients of the elements relative to A, over the element range.
-struct Normalised {
-  int first = 0;
-  std::vector<Complex> b, d;
-  Complex of(const std::vector<Complex>& v, int e) const {
-    return v[static_cast<std::size_t>(e - first)];
-  }
+struct ElementTable {
+  std::vector<Complex> b, d;  // coefficients relative to A
+  std::vector<ElementShape> shape;
+  std::vector<PhaseGeometry> phase;
 };
 
-Normalised normalisedCoefficients(const SharedBlock& rec, const ElementRange& r) {
+ElementTable elementTable(const SharedBlock& rec, const ElementRange& r) {
   const Complex a{rec.drive_coef_re, rec.drive_coef_im};
-  Normalised n;
-  n.first = r.first;
+  ElementTable t;
   for (int e = r.first; e <= r.last; ++e) {
-    n.b.push_back(divide({rec.term2_re(e), rec.term2_im(e)}, a));
-    n.d.push_back(divide({rec.term1_re(e), rec.term1_im(e)}, a));
+    t.b.push_back(divide({rec.term2_re(e), rec.term2_im(e)}, a));
+    t.d.push_back(divide({rec.term1_re(e), rec.term1_im(e)}, a));
+    t.shape.push_back(elementShape(rec.length(e)));
+    t.phase.push_back(phaseGeometry(rec, e));
   }
-  return n;
+  return t;
 }
 
-// One element's contribution added to the sum S of the pattern.
-void addElement(Complex& s, Complex b, Complex d, ElementFactors g, float x) {
-  const float pRe = b.re * g.g2 + d.re * g.g1;
-  const float pIm = b.im * g.g2 + d.im * g.g1;
-  const double phase = kTwoPi * x;
-  const double c = std::cos(phase), sn = std::sin(phase);
-  s.re = static_cast<float>(s.re + c * pRe - sn * pIm);
-  s.im = static_cast<float>((s.im + c * pIm) + sn * pRe);
+// The pattern sums S of every angle, element by element in ascending order: S += P e^(j2pi x)
+// with P = b G2 + d G1. factor(e, a) gives the factors, x(e, a) the phase position.
+template <class Factors, class Position>
+void sumElements(const ElementTable& t, int angles, Factors factor, Position x,
+                 std::vector<Complex>& s) {
+  const int n = static_cast<int>(t.b.size());
+  std::vector<double> phase(static_cast<std::size_t>(angles)), sn(phase.size()), cs(phase.size());
+  s.assign(phase.size(), Complex{});
+  for (int e = 0; e < n; ++e) {
+    for (int a = 0; a < angles; ++a) phase[static_cast<std::size_t>(a)] = kTwoPi * x(e, a);
+    vec::sinCos(phase.data(), sn.data(), cs.data(), angles);
+    const Complex b = t.b[static_cast<std::size_t>(e)], d = t.d[static_cast<std::size_t>(e)];
+    for (int a = 0; a < angles; ++a) {
+      const ElementFactors g = factor(e, a);
+      const float pRe = b.re * g.g2 + d.re * g.g1;
+      const float pIm = b.im * g.g2 + d.im * g.g1;
+      const double c = cs[static_cast<std::size_t>(a)], si = sn[static_cast<std::size_t>(a)];
+      Complex& sum = s[static_cast<std::size_t>(a)];
+      sum.re = static_cast<float>(sum.re + c * pRe - si * pIm);
+      sum.im = static_cast<float>((sum.im + c * pIm) + si * pRe);
+    }
+  }
 }
 
 // |S / I0|^2 with the sine-term field added to S.
@@ -103,31 +128,45 @@ float patternValue(Complex s, float f0, Complex i0) {
   return q * q + p * p;
 }
 
-double toRadians(float degrees) { return degrees * kPi / 180; }
+// Angles of indices 181 down to 1 (position a = 181 - idx): (idx - offset) degrees.
+std::vector<double> angleRadians(float offset) {
+  std::vector<double> angles;
+  for (int idx = kPatternPoints; idx >= 1; --idx)
+    angles.push_back((static_cast<float>(idx) - offset) * kPi / 180);
+  return angles;
+}
+
+// Stores the values of positions a = 181 - idx and returns their maximum.
+float storePattern(BoundedArray& pattern, const std::vector<float>& values) {
+  float maximum = 0;
+  for (int a = 0; a < kPatternPoints; ++a) {
+    const float v = values[static_cast<std::size_t>(a)];
+    pattern(kPatternPoints - a) = v;
+    if (v > maximum) maximum = v;
+  }
+  return maximum;
+}
 
 }  // namespace
 
-float phasePosition(const SharedBlock& b, int e, float cosPsi, float sinPsi, float sinTheta) {
+PhaseGeometry phaseGeometry(const SharedBlock& b, int e) {
   const std::string& type = b.reflector_type;
   const float ga = b.reflector_geom_a, gb = b.reflector_geom_b, gc = b.reflector_geom_c;
-  float x;
+  PhaseGeometry p;
+  p.negated = e > 2;
   if (e >= 2 || type == "S") {
-    x = cosPsi * b.distance(2, e) * sinTheta;
+    p.along = b.distance(2, e);
   } else if (type == "D") {
-    const float side = sinPsi * ga / 2;
-    x = cosPsi * gb * sinTheta + (e == 0 ? -side : side);
+    p.along = gb;
+    p.side = e == 0 ? -(ga / 2) : ga / 2;
   } else if (type == "T") {
-    x = cosPsi * gb * sinTheta;
-    if (e == -1) x = cosPsi * gb * sinTheta - sinPsi * ga;
-    if (e == 0) x = cosPsi * gb * sinTheta + sinPsi * ga;
+    p.along = gb;
+    p.side = e == -1 ? -ga : e == 0 ? ga : 0.0f;
   } else {  // "R"
-    const float side = sinPsi * ga / 2;
-    if (e == 1)
-      x = cosPsi * gc * sinTheta;
-    else
-      x = (gb + gc) * cosPsi * sinTheta + (e == -1 ? -side : side);
+    p.along = e == 1 ? gc : gb + gc;
+    p.side = e == -1 ? -(ga / 2) : e == 0 ? ga / 2 : 0.0f;
   }
-  return e > 2 ? -x : x;
+  return p;
 }
 
 void patternToDb(BoundedArray& pattern, float maximum) {
@@ -143,37 +182,47 @@ void patternToDb(BoundedArray& pattern, float maximum) {
 void ComputePatterns(SharedBlock& rec, AnalysisObserver& observer) {
   observer.onEvent(AnalysisEvent::kPatternsStarted);
   const ElementRange r = analysisElements(rec);
-  const Normalised coef = normalisedCoefficients(rec, r);
-  std::vector<ElementShape> shapes;
-  for (int e = r.first; e <= r.last; ++e) shapes.push_back(elementShape(rec.length(e)));
-  auto shape = [&](int e) { return shapes[static_cast<std::size_t>(e - r.first)]; };
+  rec.distance(1, 1) = 0;
+  rec.distance(2, 2) = 0;  // the driven element is the origin of the phases
+  const ElementTable t = elementTable(rec, r);
+  const int n = r.count();
+  constexpr int kAngles = kPatternPoints;
 
   const float h2 = rec.length(2) / 2;
-  const float kh2 = static_cast<float>(h2 * kTwoPi);
-  const Complex b2 = coef.of(coef.b, 2), d2 = coef.of(coef.d, 2);
+  const auto kh2 = static_cast<float>(h2 * kTwoPi);
+  const Complex b2 = t.b[static_cast<std::size_t>(2 - r.first)];
+  const Complex d2 = t.d[static_cast<std::size_t>(2 - r.first)];
   const auto sinKh2 = static_cast<float>(std::sin(static_cast<double>(kh2)));
   const auto cosKh2 = static_cast<float>(std::cos(static_cast<double>(kh2)));
   const auto cosHalfKh2 = static_cast<float>(std::cos(static_cast<double>(kh2) / 2));
   const Complex i0{sinKh2 + (1 - cosKh2) * b2.re + (1 - cosHalfKh2) * d2.re,
                    (1 - cosKh2) * b2.im + (1 - cosHalfKh2) * d2.im};
+  std::vector<Complex> s;
+  std::vector<float> values(kAngles);
 
-  // The plane of the elements and the boom (azimuth 0).
-  float max1 = 0;
-  rec.distance(1, 1) = 0;
-  for (int idx = kPatternPoints; idx >= 1; --idx) {
-    const double theta = toRadians(static_cast<float>(idx) - kPlane1AngleOffset);
-    const float ct = static_cast<float>(std::cos(theta)), st = static_cast<float>(std::sin(theta));
-    const float f0 = sineTermField(kh2, ct, st);
-    Complex s;
-    for (int e = r.first; e <= r.last; ++e) {
-      rec.distance(2, 2) = 0;
-      const float x = phasePosition(rec, e, 1.0f, 0.0f, st);
-      addElement(s, coef.of(coef.b, e), coef.of(coef.d, e), elementFactors(shape(e), ct, st), x);
-    }
-    const float value = patternValue(s, f0, i0);
-    rec.pattern_1(idx) = value;
-    if (value > max1) max1 = value;
+  // The plane of the elements and the boom (azimuth 0): the factors change with the angle.
+  const std::vector<double> theta = angleRadians(kPlane1AngleOffset);
+  std::vector<double> sinTheta(kAngles), cosTheta(kAngles);
+  vec::sinCos(theta.data(), sinTheta.data(), cosTheta.data(), kAngles);
+  std::vector<PolarAngle> polar;
+  for (int a = 0; a < kAngles; ++a) polar.push_back(polarAngle(cosTheta[a], sinTheta[a]));
+  std::vector<double> kc(static_cast<std::size_t>(n) * kAngles), sinKc(kc.size()), cosKc(kc.size());
+  for (int e = 0; e < n; ++e)
+    for (int a = 0; a < kAngles; ++a)
+      kc[static_cast<std::size_t>(e * kAngles + a)] = t.shape[static_cast<std::size_t>(e)].ke * polar[static_cast<std::size_t>(a)].ct;
+  vec::sinCos(kc.data(), sinKc.data(), cosKc.data(), static_cast<int>(kc.size()));
+  sumElements(
+      t, kAngles,
+      [&](int e, int a) {
+        const std::size_t k = static_cast<std::size_t>(e * kAngles + a);
+        return elementFactors(t.shape[static_cast<std::size_t>(e)], polar[static_cast<std::size_t>(a)], sinKc[k], cosKc[k]);
+      },
+      [&](int e, int a) { return t.phase[static_cast<std::size_t>(e)].at(1.0f, 0.0f, polar[static_cast<std::size_t>(a)].st); }, s);
+  for (int a = 0; a < kAngles; ++a) {
+    const PolarAngle& p = polar[static_cast<std::size_t>(a)];
+    values[static_cast<std::size_t>(a)] = patternValue(s[static_cast<std::size_t>(a)], sineTermField(kh2, p.ct, p.st), i0);
   }
+  const float max1 = storePattern(rec.pattern_1, values);
   patternToDb(rec.pattern_1, max1);
 
   // Input impedance for a generator of 1 V, and the gain from the first plane's maximum.
@@ -188,29 +237,29 @@ void ComputePatterns(SharedBlock& rec, AnalysisObserver& observer) {
       std::log(10.0));
   rec.gain_copy = rec.gain;
 
-  // The plane perpendicular to the elements (polar angle 90 degrees), azimuth from the boom.
-  float max2 = 0;
-  rec.distance(1, 1) = 0;
-  const float ct = static_cast<float>(std::cos(kPlane2Theta));
-  const float st = static_cast<float>(std::sin(kPlane2Theta));
-  const double h2ct = static_cast<double>(h2) * ct;
-  const float f0 = static_cast<float>((std::cos(h2ct * kTwoPi) - std::cos(h2 * kTwoPi)) / st);
+  // The plane perpendicular to the elements (polar angle 90 degrees): the factors are
+  // fixed, the azimuth runs from the boom round.
+  const PolarAngle broadside = polarAngle(std::cos(kPlane2Theta), std::sin(kPlane2Theta));
+  const double h2ct = static_cast<double>(h2) * broadside.ct;
+  const float f0 = static_cast<float>((std::cos(h2ct * kTwoPi) - std::cos(h2 * kTwoPi)) / broadside.st);
   std::vector<ElementFactors> factors;
-  for (int e = r.first; e <= r.last; ++e) factors.push_back(elementFactors(shape(e), ct, st));
-  for (int idx = kPatternPoints; idx >= 1; --idx) {
-    const double psi = toRadians(static_cast<float>(idx) - kPlane2AngleOffset);
-    const float cp = static_cast<float>(std::cos(psi)), sp = static_cast<float>(std::sin(psi));
-    Complex s;
-    for (int e = r.first; e <= r.last; ++e) {
-      rec.distance(2, 2) = 0;
-      const float x = phasePosition(rec, e, cp, sp, st);
-      addElement(s, coef.of(coef.b, e), coef.of(coef.d, e),
-                 factors[static_cast<std::size_t>(e - r.first)], x);
-    }
-    const float value = patternValue(s, f0, i0);
-    rec.pattern_2(idx) = value;
-    if (value > max2) max2 = value;
+  for (int e = 0; e < n; ++e) {
+    const double kc2 = t.shape[static_cast<std::size_t>(e)].ke * broadside.ct;
+    factors.push_back(elementFactors(t.shape[static_cast<std::size_t>(e)], broadside, std::sin(kc2), std::cos(kc2)));
   }
+  const std::vector<double> psi = angleRadians(kPlane2AngleOffset);
+  std::vector<double> sinPsi(kAngles), cosPsi(kAngles);
+  vec::sinCos(psi.data(), sinPsi.data(), cosPsi.data(), kAngles);
+  std::vector<float> cp(kAngles), sp(kAngles);
+  for (int k = 0; k < kAngles; ++k) {
+    cp[static_cast<std::size_t>(k)] = static_cast<float>(cosPsi[static_cast<std::size_t>(k)]);
+    sp[static_cast<std::size_t>(k)] = static_cast<float>(sinPsi[static_cast<std::size_t>(k)]);
+  }
+  sumElements(
+      t, kAngles, [&](int e, int) { return factors[static_cast<std::size_t>(e)]; },
+      [&](int e, int k) { return t.phase[static_cast<std::size_t>(e)].at(cp[static_cast<std::size_t>(k)], sp[static_cast<std::size_t>(k)], broadside.st); }, s);
+  for (int k = 0; k < kAngles; ++k) values[static_cast<std::size_t>(k)] = patternValue(s[static_cast<std::size_t>(k)], f0, i0);
+  const float max2 = storePattern(rec.pattern_2, values);
   patternToDb(rec.pattern_2, max2);
   observer.onEvent(AnalysisEvent::kPatternsFinished);
 }

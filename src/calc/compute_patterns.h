@@ -11,9 +11,19 @@ namespace yagi::calc {
 
 void ComputePatterns(SharedBlock& record, AnalysisObserver& observer);
 
-// Position of element e along the direction of radiation (wavelengths) for polar angle
-// sin sinTheta and azimuth (cosPsi, sinPsi), with the directors' sign reversed.
-float phasePosition(const SharedBlock& b, int e, float cosPsi, float sinPsi, float sinTheta);
+// Where element e stands for the phase of its field: x = (cos psi * along) * sin theta +
+// sin psi * side, negated for the directors; along is its distance behind the driven
+// element along the boom and side its offset beside the boom, by reflector arrangement.
+struct PhaseGeometry {
+  float along = 0;
+  float side = 0;
+  bool negated = false;
+  float at(float cosPsi, float sinPsi, float sinTheta) const {
+    const float x = cosPsi * along * sinTheta + sinPsi * side;
+    return negated ? -x : x;
+  }
+};
+PhaseGeometry phaseGeometry(const SharedBlock& record, int e);
 
 // Converts pattern values 1..181 in place to dB relative to maximum (floor -50).
 void patternToDb(BoundedArray& pattern, float maximum);

@@ -1,239 +1,331 @@
 #include "calc/kernel_integrals.h"
 
-#include <array>
+#include <algorithm>
+#include <utility>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "calc/analysis_constants.h"
-#include "calc/kernel_integrand.h"
+#include "calc/block_view.h"
 #include "calc/quadrature.h"
 #include "calc/sub_intervals.h"
-#include "calc/trig_batch.h"
+#include "calc/vector_math.h"
 
 namespace yagi::calc {
 
 namespace {
 
 constexpr int kGaussPoints = 2 * kGaussPairs;
-constexpr int kMaxGaussSamples = kMaxSubIntervals * kGaussPoints;
 constexpr int kMaxTerms = 3;
+constexpr int kNine = kSimpsonPoints;
+// The Simpson samples are symmetric about the element's centre (x8-k = -xk exactly), so
+// their distances to the field element's centre are needed for the first 5 only.
+constexpr int kCentreSamples = 5;
 
-// Sample points along a source element and its current-term values there.
-struct Samples {
-  std::vector<double> z;
-  std::vector<float> term[kMaxTerms];  // term m at index m - 1
+int mirror(int k) { return std::min(k, kNine - 1 - k); }
 
-  void computeTerms(int terms, double hi) {
-    for (int m = 1; m <= terms; ++m) {
-      term[m - 1].resize(z.size());
-      for (std::size_t k = 0; k < z.size(); ++k) term[m - 1][k] = currentTerm(m, z[k], hi);
-    }
-  }
-};
+// Source elements side by side are padded to whole vectors (4 doubles) with copies of the
+// first one, whose results are not used.
+int paddedCount(std::size_t n) { return static_cast<int>((n + 3) / 4 * 4); }
 
-// Gauss samples of c sub-intervals: sub-interval by sub-interval, in each the node pairs
-// outermost first, the point above the centre before the one below.
+// c Gauss sub-intervals of a source element: the samples sub-interval by sub-interval, in
+// each the node pairs outermost first (the point above the centre, then the one below),
+// and each current term times its Gauss weight and the sub-interval width.
 struct GaussSampling {
-  Samples samples;
-  std::vector<double> width;  // xr of each sub-interval
+  int samples = 0;
+  std::vector<double> z;
+  std::vector<double> weightedTerm[kMaxTerms];
 };
+
+// The current terms at many samples: cos(pi z) and cos(2 pi z) = 1 - 2 sin^2(pi z) from
+// one sine-cosine pass (2 pi z is exactly twice pi z), the sine term only for the driven
+// element.
+void termValues(const std::vector<double>& z, double hi, int terms, std::vector<float>* out) {
+  const auto n = static_cast<int>(z.size());
+  std::vector<double> arg(z.size()), sine(z.size()), cosine(z.size());
+  for (std::size_t k = 0; k < z.size(); ++k) arg[k] = kPi * z[k];
+  vec::sinCos(arg.data(), sine.data(), cosine.data(), n);
+  const double halfWaveAtEnd = std::cos(kPi * hi), cosineAtEnd = std::cos(kTwoPi * hi);
+  for (std::vector<float>* v = out; v < out + terms; ++v) v->resize(z.size());
+  for (std::size_t k = 0; k < z.size(); ++k) {
+    out[0][k] = static_cast<float>(cosine[k] - halfWaveAtEnd);
+    out[1][k] = static_cast<float>((1 - 2 * sine[k] * sine[k]) - cosineAtEnd);
+  }
+  if (terms < 3) return;
+  for (std::size_t k = 0; k < z.size(); ++k) arg[k] = kTwoPi * (hi - std::fabs(z[k]));
+  vec::sines(arg.data(), sine.data(), n);
+  for (std::size_t k = 0; k < z.size(); ++k) out[2][k] = static_cast<float>(sine[k]);
+}
 
 struct SourceElement {
   float length = 0;
   double half = 0;
   int terms = 2;
-  Samples simpson;
-  float simpsonStep = 0;
-  std::array<GaussSampling, kMaxSubIntervals + 1> gauss;  // by sub-interval count, built on use
+  double z[kNine];
+  float step = 0;
+  float term[kMaxTerms][kNine];
+  std::vector<std::pair<int, GaussSampling>> gauss;  // by sub-interval count, built on use
+
+  SourceElement(const SharedBlock& b, int i)
+      : length(b.length(i)), half(b.half_length(i)), terms(i == 2 ? 3 : 2) {
+    const SimpsonSamples x = simpsonSamplesOver(length);
+    std::copy(x.x, x.x + kNine, z);
+    step = x.step;
+    std::vector<float> values[kMaxTerms];
+    termValues(std::vector<double>(z, z + kNine), half, terms, values);
+    for (int m = 0; m < terms; ++m) std::copy_n(values[m].begin(), kNine, term[m]);
+  }
 
   const GaussSampling& gaussFor(int c) {
-    GaussSampling& g = gauss[static_cast<std::size_t>(c)];
-    if (!g.width.empty()) return g;
-    const float step = length / static_cast<float>(c);
+    for (const auto& [count, sampling] : gauss)
+      if (count == c) return sampling;
+    GaussSampling& g = gauss.emplace_back(c, GaussSampling{}).second;
+    g.samples = c * kGaussPoints;
+    g.z.resize(static_cast<std::size_t>(g.samples));
+    std::vector<double> width(static_cast<std::size_t>(c));
+    const float w = length / static_cast<float>(c);
     float covered = 0;
-    for (int sub = 1; sub <= c; ++sub) {
-      covered += step;
-      const double lo = (covered - step) - length / 2;
+    for (int sub = 0; sub < c; ++sub) {
+      covered += w;
+      const double lo = (covered - w) - length / 2;
       const double hi = covered - length / 2;
       const double xm = (lo + hi) * 0.5;
       const double xr = hi - lo;
+      double* zs = g.z.data() + sub * kGaussPoints;
       for (int k = 0; k < kGaussPairs; ++k) {
-        g.samples.z.push_back(xm + xr * kGaussNode[k]);
-        g.samples.z.push_back(xm - xr * kGaussNode[k]);
+        zs[2 * k] = xm + xr * kGaussNode[k];
+        zs[2 * k + 1] = xm - xr * kGaussNode[k];
       }
-      g.width.push_back(xr);
+      width[sub] = xr;
     }
-    g.samples.computeTerms(terms, half);
+    std::vector<float> values[kMaxTerms];
+    termValues(g.z, half, terms, values);
+    for (int m = 0; m < terms; ++m) {
+      g.weightedTerm[m].resize(g.z.size());
+      for (int sub = 0; sub < c; ++sub)
+        for (int t = 0; t < kGaussPoints; ++t) {
+          const int at = sub * kGaussPoints + t;
+          g.weightedTerm[m][at] = values[m][at] * kGaussWeight[t / 2] * width[sub];
+        }
+    }
     return g;
   }
 };
 
-SourceElement sourceElement(const SharedBlock& b, int i) {
-  SourceElement s;
-  s.length = b.length(i);
-  s.half = b.half_length(i);
-  s.terms = i == 2 ? 3 : 2;
-  const SimpsonSamples x = simpsonSamplesOver(s.length);
-  s.simpson.z.assign(x.x, x.x + kSimpsonPoints);
-  s.simpsonStep = x.step;
-  s.simpson.computeTerms(s.terms, s.half);
-  return s;
-}
-
-// Distances from the samples to the end and the two matching points of the field element,
-// and the wave numbers of the three, in the precisions of the direct evaluation.
-struct Distances {
-  double re[kMaxGaussSamples];
-  float r0[kMaxGaussSamples], r1[kMaxGaussSamples];
-  float kr[3][kMaxGaussSamples];  // end, point 0, point 1
-};
-
-void distancesAt(const PairGeometry& g, const double* z, int n, Distances& d) {
-  const double z1 = g.hj * 0.5;
-  for (int k = 0; k < n; ++k) {
-    const double toEnd = g.hj - z[k];
-    d.re[k] = std::sqrt(toEnd * toEnd + g.b2);
-    d.kr[0][k] = static_cast<float>(d.re[k] * kTwoPi);
-    d.r0[k] = static_cast<float>(std::sqrt(z[k] * z[k] + g.b2));
-    d.kr[1][k] = static_cast<float>(d.r0[k] * kTwoPi);
-    const double toPoint = z1 - z[k];
-    d.r1[k] = static_cast<float>(std::sqrt(toPoint * toPoint + g.b2));
-    d.kr[2][k] = static_cast<float>(d.r1[k] * kTwoPi);
-  }
-}
-
-// Kernel values of one part at n samples: the difference kernel at both points and the
-// end-point kernel. trig holds cos (real part) or sin (imaginary part) of the three kR.
+// Kernel values of one part at samples: the end-point kernel and the difference kernels
+// at both matching points. The imaginary parts are kept with the opposite sign (sin over
+// R minus the end value); their integrals are negated at the end, which rounding leaves
+// exact.
 struct KernelValues {
-  float diff0[kMaxGaussSamples], diffh[kMaxGaussSamples], end[kMaxGaussSamples];
+  std::vector<float> end, diff0, diffh;
+  explicit KernelValues(std::size_t n = 0) : end(n), diff0(n), diffh(n) {}
+  const std::vector<float>& of(int kernel) const {
+    return kernel == 0 ? diff0 : kernel == 1 ? diffh : end;
+  }
 };
 
-void realKernels(const Distances& d, const double (&trig)[3][kMaxGaussSamples], int n,
-                 KernelValues& out) {
-  for (int k = 0; k < n; ++k) {
-    const float end = static_cast<float>(trig[0][k] / d.re[k]);
-    out.end[k] = end;
-    out.diff0[k] = static_cast<float>(trig[1][k] / d.r0[k] - end);
-    out.diffh[k] = static_cast<float>(trig[2][k] / d.r1[k] - end);
+// The Simpson samples of every source element seen from one field element, in one batch.
+// Sample-major: entry k * n + i is sample k of source element i, so that each pass runs
+// over the source elements side by side.
+class SimpsonBatch {
+ public:
+  explicit SimpsonBatch(const std::vector<SourceElement>& src)
+      : n_(paddedCount(src.size())),
+        z_(static_cast<std::size_t>(kNine * n_)),
+        b2_(static_cast<std::size_t>(n_)),
+        re_(z_.size()),
+        im_(z_.size()) {
+    const int real = static_cast<int>(src.size());
+    for (int k = 0; k < kNine; ++k)
+      for (int i = 0; i < n_; ++i) z_[k * n_ + i] = src[i < real ? i : 0].z[k];
+    for (std::vector<double>* q : {&qc_, &qs_}) q->resize(static_cast<std::size_t>(kRows * n_));
   }
-}
 
-void imaginaryKernels(const Distances& d, const double (&trig)[3][kMaxGaussSamples], int n,
-                      KernelValues& out) {
-  for (int k = 0; k < n; ++k) {
-    const float end = static_cast<float>(trig[0][k] / d.re[k]);
-    out.end[k] = -end;
-    out.diff0[k] = static_cast<float>(-trig[1][k] / d.r0[k] + end);
-    out.diffh[k] = static_cast<float>(-trig[2][k] / d.r1[k] + end);
+  // b2: squared distance of the field element to each source element.
+  void evaluate(const std::vector<float>& b2, double hj) {
+    std::copy(b2.begin(), b2.end(), b2_.begin());
+    std::fill(b2_.begin() + static_cast<std::ptrdiff_t>(b2.size()), b2_.end(), b2[0]);
+    vec::waveQuotients(z_.data(), kNine, n_, b2_.data(), hj, false, row(qc_, kEnds),
+                       row(qs_, kEnds));
+    vec::waveQuotients(z_.data(), kNine, n_, b2_.data(), hj * 0.5, true, row(qc_, kUpper),
+                       row(qs_, kUpper));
+    vec::waveQuotients(z_.data(), kCentreSamples, n_, b2_.data(), 0.0, true, row(qc_, kCentre),
+                       row(qs_, kCentre));
+    kernels(qc_, re_);
+    kernels(qs_, im_);
   }
-}
+  const KernelValues& real() const { return re_; }
+  const KernelValues& imaginary() const { return im_; }
 
-// Sum over the sub-intervals of the Gauss rule applied to kernel times term.
-float gaussIntegral(const float* kernel, const float* term, const GaussSampling& g) {
-  float total = 0;
-  for (std::size_t sub = 0; sub < g.width.size(); ++sub) {
-    const float* kv = kernel + sub * kGaussPoints;
-    const float* tv = term + sub * kGaussPoints;
-    double sum = 0;
-    for (int k = 0; k < kGaussPairs; ++k) {
-      const double plus = static_cast<double>(kv[2 * k]) * tv[2 * k];
-      const double minus = static_cast<double>(kv[2 * k + 1]) * tv[2 * k + 1];
-      sum += (plus + minus) * kGaussWeight[k];
+ private:
+  // Rows of the quotients: 9 to the end, 9 to the upper matching point, 5 to the centre.
+  static constexpr int kEnds = 0, kUpper = kNine, kCentre = 2 * kNine;
+  static constexpr int kRows = 2 * kNine + kCentreSamples;
+  double* row(std::vector<double>& q, int r) { return q.data() + r * n_; }
+
+  void kernels(std::vector<double>& q, KernelValues& out) {
+    const int all = kNine * n_;
+    vec::toSingle(row(q, kEnds), out.end.data(), all);
+    vec::differencesToSingle(row(q, kUpper), out.end.data(), out.diffh.data(), all);
+    for (int k = 0; k < kNine; ++k)
+      vec::differencesToSingle(row(q, kCentre + mirror(k)), out.end.data() + k * n_,
+                               out.diff0.data() + k * n_, n_);
+  }
+
+  int n_;
+  std::vector<double> z_, b2_, qc_, qs_;
+  KernelValues re_, im_;
+};
+
+// The Simpson integrals of one field element against every source element, for one
+// kernel and one current term at a time: the source elements side by side.
+class SimpsonIntegrals {
+ public:
+  explicit SimpsonIntegrals(const std::vector<SourceElement>& src)
+      : n_(paddedCount(src.size())), out_(static_cast<std::size_t>(n_)) {
+    const int real = static_cast<int>(src.size());
+    for (int m = 0; m < kMaxTerms; ++m) {
+      term_[m].assign(static_cast<std::size_t>(kNine * n_), 0.0f);
+      for (int k = 0; k < kNine; ++k)
+        for (int i = 0; i < real; ++i)
+          if (m < src[i].terms) term_[m][k * n_ + i] = src[i].term[m][k];
     }
-    total += static_cast<float>(sum * g.width[sub]);
+    step_.assign(static_cast<std::size_t>(n_), src[0].step);
+    for (int i = 0; i < real; ++i) step_[i] = src[i].step;
   }
+
+  // Integral over each source element i of kernel times term m (0-based), in [i].
+  const std::vector<float>& integrate(const std::vector<float>& kernel, int m) {
+    vec::simpsonRules(kernel.data(), term_[m].data(), n_, step_.data(), out_.data());
+    return out_;
+  }
+
+  // The same for source element i alone.
+  float integrateOne(const std::vector<float>& kernel, int m, int i) const {
+    double values[kNine];
+    for (int k = 0; k < kNine; ++k)
+      values[k] = static_cast<double>(kernel[k * n_ + i]) * term_[m][k * n_ + i];
+    return simpsonRule(values, step_[i]);
+  }
+
+ private:
+  int n_;
+  std::vector<float> term_[kMaxTerms], step_, out_;
+};
+
+// Real parts of a near pair at its Gauss samples.
+class GaussPair {
+ public:
+  void evaluate(const GaussSampling& g, float b2, double hj) {
+    const auto n = static_cast<std::size_t>(g.samples);
+    if (b2_.size() < n) {
+      b2_.resize(n);
+      for (std::vector<double>* q : {&qEnd_, &q0_, &q1_}) q->resize(n);
+      k_ = KernelValues(n);
+    }
+    std::fill_n(b2_.begin(), n, static_cast<double>(b2));
+    const int columns = g.samples;
+    vec::waveQuotients(g.z.data(), 1, columns, b2_.data(), hj, false, qEnd_.data(), nullptr);
+    vec::waveQuotients(g.z.data(), 1, columns, b2_.data(), 0.0, true, q0_.data(), nullptr);
+    vec::waveQuotients(g.z.data(), 1, columns, b2_.data(), hj * 0.5, true, q1_.data(), nullptr);
+    vec::toSingle(qEnd_.data(), k_.end.data(), columns);
+    vec::differencesToSingle(q0_.data(), k_.end.data(), k_.diff0.data(), columns);
+    vec::differencesToSingle(q1_.data(), k_.end.data(), k_.diffh.data(), columns);
+  }
+  const KernelValues& real() const { return k_; }
+
+ private:
+  std::vector<double> b2_, qEnd_, q0_, q1_;
+  KernelValues k_;
+};
+
+// The Gauss rule on each sub-interval (rounded to single), summed in single precision.
+float gaussIntegral(const float* kernel, const double* weightedTerm, int samples) {
+  double sums[kMaxSubIntervals];
+  const int intervals = samples / kGaussPoints;
+  vec::segmentDots(kernel, weightedTerm, intervals, kGaussPoints, sums);
+  float total = 0;
+  for (int s = 0; s < intervals; ++s) total += static_cast<float>(sums[s]);
   return total;
 }
 
-float simpsonIntegral(const float* kernel, const float* term, float step) {
-  double values[kSimpsonPoints];
-  for (int k = 0; k < kSimpsonPoints; ++k) values[k] = static_cast<double>(kernel[k]) * term[k];
-  return simpsonRule(values, step);
-}
-
-// Everything one pair needs while it is being integrated.
-struct PairScratch {
-  Distances distances;
-  double trig[3][kMaxGaussSamples];
-  double trig2[3][kMaxGaussSamples];
-  KernelValues real, imaginary;
+// The six result arrays; kernel 0 centre, 1 upper matching point, 2 end point.
+struct Outputs {
+  Block diff0Re, diff0Im, diffhRe, diffhIm, endRe, endIm;
+  const Block& real(int kernel) const {
+    return kernel == 0 ? diff0Re : kernel == 1 ? diffhRe : endRe;
+  }
+  const Block& imaginary(int kernel) const {
+    return kernel == 0 ? diff0Im : kernel == 1 ? diffhIm : endIm;
+  }
 };
 
-void kernelsAt(const PairGeometry& g, const Samples& samples, bool wantReal, bool wantImaginary,
-               PairScratch& s) {
-  const int n = static_cast<int>(samples.z.size());
-  distancesAt(g, samples.z.data(), n, s.distances);
-  for (int r = 0; r < 3; ++r) {
-    if (wantReal && wantImaginary)
-      sinCosOfSingles(s.distances.kr[r], s.trig2[r], s.trig[r], n);
-    else if (wantReal)
-      cosOfSingles(s.distances.kr[r], s.trig[r], n);
-    else
-      sinOfSingles(s.distances.kr[r], s.trig2[r], n);
-  }
-  if (wantReal) realKernels(s.distances, s.trig, n, s.real);
-  if (wantImaginary) imaginaryKernels(s.distances, s.trig2, n, s.imaginary);
-}
-
-void integratePair(SharedBlock& b, AnalysisWork& w, std::vector<SourceElement>& sources,
-                   int first, int j, int i, PairScratch& s) {
-  SourceElement& src = sources[static_cast<std::size_t>(i - first)];
-  const float d = b.distance(j, i);
-  const float b2 = d * d;
-  const PairGeometry g{b2, b.half_length(j), src.half};
-  const int c = subIntervalCount(d);
-  b.calc_b2 = b2;
-
-  struct Integrals {
-    float diff0[kMaxTerms], diffh[kMaxTerms], end[kMaxTerms];
-  } re{}, im{};
-
-  if (c == 1) {
-    kernelsAt(g, src.simpson, true, true, s);
-  } else {
-    const GaussSampling& gauss = src.gaussFor(c);
-    kernelsAt(g, gauss.samples, true, false, s);
-    for (int m = 0; m < src.terms; ++m) {
-      const float* t = gauss.samples.term[m].data();
-      re.diff0[m] = gaussIntegral(s.real.diff0, t, gauss);
-      re.diffh[m] = gaussIntegral(s.real.diffh, t, gauss);
-      re.end[m] = gaussIntegral(s.real.end, t, gauss);
-    }
-    kernelsAt(g, src.simpson, false, true, s);
-  }
-  for (int m = 0; m < src.terms; ++m) {
-    const float* t = src.simpson.term[m].data();
-    if (c == 1) {
-      re.diff0[m] = simpsonIntegral(s.real.diff0, t, src.simpsonStep);
-      re.diffh[m] = simpsonIntegral(s.real.diffh, t, src.simpsonStep);
-      re.end[m] = simpsonIntegral(s.real.end, t, src.simpsonStep);
-    }
-    im.diff0[m] = simpsonIntegral(s.imaginary.diff0, t, src.simpsonStep);
-    im.diffh[m] = simpsonIntegral(s.imaginary.diffh, t, src.simpsonStep);
-    im.end[m] = simpsonIntegral(s.imaginary.end, t, src.simpsonStep);
-  }
-  for (int m = 0; m < src.terms; ++m) {
-    w.diff0_re(j, i, m + 1) = re.diff0[m];
-    w.diffh_re(j, i, m + 1) = re.diffh[m];
-    b.endpoint_re(j, i, m + 1) = re.end[m];
-    w.diff0_im(j, i, m + 1) = im.diff0[m];
-    w.diffh_im(j, i, m + 1) = im.diffh[m];
-    b.endpoint_im(j, i, m + 1) = im.end[m];
-  }
+// Stores results of field element j and term m for source elements first.. (only those
+// that take them), sign times value.
+void storeColumn(const Block& block, int j, int first, int m, const std::vector<float>& values,
+                 int count, float sign, const std::vector<int>* onlyFar = nullptr) {
+  float* at = &block(j, first, m);
+  const std::ptrdiff_t stride = block.stride(1);
+  for (int i = 0; i < count; ++i, at += stride)
+    if (!onlyFar || (*onlyFar)[i] == 1) *at = sign * values[i];
 }
 
 }  // namespace
 
 void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
   const ElementRange r = analysisElements(record);
+  const Outputs out{Block(work.diff0_re), Block(work.diff0_im),      Block(work.diffh_re),
+                    Block(work.diffh_im), Block(record.endpoint_re), Block(record.endpoint_im)};
+  for (const Block* block :
+       {&out.diff0Re, &out.diff0Im, &out.diffhRe, &out.diffhIm, &out.endRe, &out.endIm})
+    block->require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, kMaxTerms);
   std::vector<SourceElement> sources;
-  for (int i = r.first; i <= r.last; ++i) sources.push_back(sourceElement(record, i));
-  auto scratch = std::make_unique<PairScratch>();
+  sources.reserve(static_cast<std::size_t>(r.count()));
+  for (int i = r.first; i <= r.last; ++i) sources.emplace_back(record, i);
+  const int count = r.count();
+
+  SimpsonBatch simpson(sources);
+  SimpsonIntegrals integrals(sources);
+  GaussPair gauss;
+  std::vector<float> b2(sources.size());
+  std::vector<int> intervals(sources.size());
+  const int driven = 2 - r.first;
   for (int j = r.first; j <= r.last; ++j) {
-    for (int i = r.first; i <= r.last; ++i)
-      integratePair(record, work, sources, r.first, j, i, *scratch);
+    const double hj = record.half_length(j);
+    for (int i = r.first; i <= r.last; ++i) {
+      const float d = record.distance(j, i);
+      b2[i - r.first] = d * d;
+      intervals[i - r.first] = subIntervalCount(d);
+    }
+    simpson.evaluate(b2, hj);
+    // Imaginary parts of every pair and real parts of the far pairs: Simpson's rule.
+    for (int kernel = 0; kernel < 3; ++kernel) {
+      for (int m = 0; m < 2; ++m) {
+        storeColumn(out.real(kernel), j, r.first, m + 1,
+                    integrals.integrate(simpson.real().of(kernel), m), count, 1.0f, &intervals);
+        storeColumn(out.imaginary(kernel), j, r.first, m + 1,
+                    integrals.integrate(simpson.imaginary().of(kernel), m), count, -1.0f);
+      }
+      if (intervals[driven] == 1)
+        out.real(kernel)(j, 2, 3) = integrals.integrateOne(simpson.real().of(kernel), 2, driven);
+      out.imaginary(kernel)(j, 2, 3) =
+          -integrals.integrateOne(simpson.imaginary().of(kernel), 2, driven);
+    }
+    // Real parts of the near pairs: the Gauss rule over their sub-intervals.
+    for (int i = r.first; i <= r.last; ++i) {
+      const int c = intervals[i - r.first];
+      if (c == 1) continue;
+      SourceElement& s = sources[i - r.first];
+      const GaussSampling& g = s.gaussFor(c);
+      gauss.evaluate(g, b2[i - r.first], hj);
+      for (int kernel = 0; kernel < 3; ++kernel)
+        for (int m = 1; m <= s.terms; ++m)
+          out.real(kernel)(j, i, m) = gaussIntegral(gauss.real().of(kernel).data(),
+                                                    g.weightedTerm[m - 1].data(), g.samples);
+    }
   }
+  const float d = record.distance(r.last, r.last);
+  record.calc_b2 = d * d;
   record.calc_field = static_cast<int16_t>(r.last);
   record.calc_source = static_cast<int16_t>(r.last);
 }

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "calc/analysis_constants.h"
+#include "calc/block_view.h"
+#include "calc/vector_math.h"
 
 namespace yagi::calc {
 
@@ -38,12 +40,8 @@ void eliminate(ComplexMatrix& a, std::vector<int>& pivotRow) {
       const float mIm = (rowIm[k] * kkRe - rowRe[k] * kkIm) / best;
       rowRe[k] = mRe;
       rowIm[k] = mIm;
-      for (int v = k + 1; v < n; ++v) {
-        const float pRe = mRe * rowKRe[v] - mIm * rowKIm[v];
-        const float pIm = mRe * rowKIm[v] + mIm * rowKRe[v];
-        rowRe[v] = rowRe[v] - pRe;
-        rowIm[v] = rowIm[v] - pIm;
-      }
+      vec::subtractMultiple(rowRe + k + 1, rowIm + k + 1, rowKRe + k + 1, rowKIm + k + 1, mRe, mIm,
+                            n - k - 1);
     }
   }
   if (n > 0) pivotRow[static_cast<std::size_t>(n - 1)] = n - 1;
@@ -91,11 +89,15 @@ void substitute(const ComplexMatrix& a, const std::vector<int>& pivotRow, std::v
 
 namespace {
 
-// The block entry (layer 1 real, 2 imaginary) of row u and column v of the system.
-float systemEntry(const SharedBlock& b, int n, int c, int u, int v, int layer) {
-  if (u <= n) return v <= n ? b.coef_block_3(u, v, layer) : b.coef_block_4(u, v - c, layer);
-  return v <= n ? b.coef_block_1(u - c, v, layer) : b.coef_block_2(u - c, v - c, layer);
-}
+// The blocks the system is assembled from (layer 1 real, 2 imaginary).
+struct SystemBlocks {
+  ConstBlock c1, c2, c3, c4, rhs1, rhs2;
+  // Row u and column v of the system.
+  float entry(int n, int c, int u, int v, int layer) const {
+    if (u <= n) return v <= n ? c3(u, v, layer) : c4(u, v - c, layer);
+    return v <= n ? c1(u - c, v, layer) : c2(u - c, v - c, layer);
+  }
+};
 
 }  // namespace
 
@@ -116,14 +118,20 @@ void SolveCurrents(SharedBlock& b, AnalysisWork& w, AnalysisObserver& observer) 
   const int last = first + 2 * c - 1;  // last unknown
   ComplexMatrix sys(2 * c);
   std::vector<float> xRe(static_cast<std::size_t>(2 * c)), xIm(xRe.size());
+  const SystemBlocks blocks{ConstBlock(b.coef_block_1), ConstBlock(b.coef_block_2),
+                            ConstBlock(b.coef_block_3), ConstBlock(b.coef_block_4),
+                            ConstBlock(b.rhs_block_1),  ConstBlock(b.rhs_block_2)};
+  for (const ConstBlock* a : {&blocks.c1, &blocks.c2, &blocks.c3, &blocks.c4})
+    a->require(0, first, n).require(1, first, n).require(2, 1, 2);
+  for (const ConstBlock* a : {&blocks.rhs1, &blocks.rhs2}) a->require(0, first, n).require(1, 1, 2);
   const float aRe = b.drive_coef_re, aIm = b.drive_coef_im;
   for (int u = first; u <= last; ++u) {
     for (int v = first; v <= last; ++v) {
       const std::size_t at = sys.at(u - first, v - first);
-      sys.re[at] = systemEntry(b, n, c, u, v, 1);
-      sys.im[at] = systemEntry(b, n, c, u, v, 2);
+      sys.re[at] = blocks.entry(n, c, u, v, 1);
+      sys.im[at] = blocks.entry(n, c, u, v, 2);
     }
-    const BoundedArray& rhs = u <= n ? b.rhs_block_1 : b.rhs_block_2;
+    const ConstBlock& rhs = u <= n ? blocks.rhs1 : blocks.rhs2;
     const int row = u <= n ? u : u - c;
     const float rRe = rhs(row, 1), rIm = rhs(row, 2);
     w.rhs_re(u) = -(rRe * aRe - rIm * aIm);

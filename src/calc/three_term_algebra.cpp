@@ -1,8 +1,10 @@
 #include "calc/three_term_algebra.h"
 
 #include <cmath>
+#include <vector>
 
 #include "calc/analysis_constants.h"
+#include "calc/block_view.h"
 
 namespace yagi::calc {
 
@@ -27,10 +29,14 @@ namespace {
 
 constexpr int kLayers = 2;  // 1 real, 2 imaginary
 
+// One layer (real or imaginary) of the integrals of Part one: difference kernel at the
+// centre and at half the half length, end-point kernel.
 struct Layer {
-  const BoundedArray& p0;  // difference-kernel integral at the centre
-  const BoundedArray& p1;  // the same at half the half length
-  const BoundedArray& end;
+  ConstBlock p0, p1, end;
+};
+
+struct Results {
+  Block inter1, inter2, coef1, coef2, coef3, coef4, interVector, rhs1, rhs2;
 };
 
 // The drive coefficient A = j / (60 c1 (Ur + j Ui)) from the driven element's sine-basis U'.
@@ -47,58 +53,85 @@ void driveCoefficient(SharedBlock& b, const MatchingTerms& t, double invSine, co
 }
 
 // The sine term of the driven element seen by field element j.
-void sineTermColumn(SharedBlock& b, int j, const MatchingTerms& t, double invDet, double invSine,
-                    const Layer& l, int layer) {
+void sineTermColumn(const Results& out, int j, const MatchingTerms& t, double invDet,
+                    double invSine, const Layer& l, int layer) {
   const double p0 = l.p0(j, 2, 3), p1 = l.p1(j, 2, 3);
   const float u = static_cast<float>((p0 * t.e - p1 * t.f) * invDet);
-  b.inter_vector(j, layer) = u;
+  out.interVector(j, layer) = u;
   if (j == 2) {
-    b.rhs_block_2(j, layer) = static_cast<float>((p1 * t.s1 - p0 * t.s2) * invSine);
-    b.rhs_block_1(j, layer) = l.end(j, 2, 3);
+    out.rhs2(j, layer) = static_cast<float>((p1 * t.s1 - p0 * t.s2) * invSine);
+    out.rhs1(j, layer) = l.end(j, 2, 3);
   } else {
-    b.rhs_block_2(j, layer) = static_cast<float>((p1 * t.g - p0 * t.q) * invDet);
-    b.rhs_block_1(j, layer) = static_cast<float>(l.end(j, 2, 3) - u * t.c1);
+    out.rhs2(j, layer) = static_cast<float>((p1 * t.g - p0 * t.q) * invDet);
+    out.rhs1(j, layer) = static_cast<float>(l.end(j, 2, 3) - u * t.c1);
   }
 }
 
-// U and W of the cosine (term 2) and half-wave cosine (term 1) terms of source element i.
-void cosineTermBlocks(SharedBlock& b, int j, int i, const MatchingTerms& t, double invDet,
-                      const Layer& l, int layer) {
-  const double p0c = l.p0(j, i, 2), p1c = l.p1(j, i, 2);
-  const double p0h = l.p0(j, i, 1), p1h = l.p1(j, i, 1);
-  const float u2 = static_cast<float>((p0c * t.e - p1c * t.f) * invDet);
-  const float u1 = static_cast<float>((p0h * t.e - p1h * t.f) * invDet);
-  b.inter_block_1(j, i, layer) = u2;
-  b.coef_block_1(j, i, layer) = static_cast<float>((p1c * t.g - p0c * t.q) * invDet);
-  b.inter_block_2(j, i, layer) = u1;
-  b.coef_block_2(j, i, layer) = static_cast<float>((p1h * t.g - p0h * t.q) * invDet);
-  b.coef_block_3(j, i, layer) = static_cast<float>(l.end(j, i, 2) - u2 * t.c1);
-  b.coef_block_4(j, i, layer) = static_cast<float>(l.end(j, i, 1) - u1 * t.c1);
+// U and W of the cosine (term 2) and half-wave cosine (term 1) terms of source element i
+// for every field element j (contiguous in the blocks, j varying fastest).
+void cosineTermBlocks(const Results& out, int first, int i, const std::vector<MatchingTerms>& t,
+                      const std::vector<double>& invDet, const Layer& l, int layer) {
+  const float* p0c = &l.p0(first, i, 2);
+  const float* p1c = &l.p1(first, i, 2);
+  const float* p0h = &l.p0(first, i, 1);
+  const float* p1h = &l.p1(first, i, 1);
+  const float* endC = &l.end(first, i, 2);
+  const float* endH = &l.end(first, i, 1);
+  float* inter1 = &out.inter1(first, i, layer);
+  float* inter2 = &out.inter2(first, i, layer);
+  float* coef1 = &out.coef1(first, i, layer);
+  float* coef2 = &out.coef2(first, i, layer);
+  float* coef3 = &out.coef3(first, i, layer);
+  float* coef4 = &out.coef4(first, i, layer);
+  for (std::size_t j = 0; j < t.size(); ++j) {
+    const MatchingTerms& m = t[j];
+    const float u2 = static_cast<float>((p0c[j] * m.e - p1c[j] * m.f) * invDet[j]);
+    const float u1 = static_cast<float>((p0h[j] * m.e - p1h[j] * m.f) * invDet[j]);
+    inter1[j] = u2;
+    coef1[j] = static_cast<float>((p1c[j] * m.g - p0c[j] * m.q) * invDet[j]);
+    inter2[j] = u1;
+    coef2[j] = static_cast<float>((p1h[j] * m.g - p0h[j] * m.q) * invDet[j]);
+    coef3[j] = static_cast<float>(endC[j] - u2 * m.c1);
+    coef4[j] = static_cast<float>(endH[j] - u1 * m.c1);
+  }
 }
 
 }  // namespace
 
 void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
   const ElementRange r = analysisElements(b);
-  const Layer layers[kLayers] = {{w.diff0_re, w.diffh_re, b.endpoint_re},
-                                 {w.diff0_im, w.diffh_im, b.endpoint_im}};
+  const Layer layers[kLayers] = {
+      {ConstBlock(w.diff0_re), ConstBlock(w.diffh_re), ConstBlock(b.endpoint_re)},
+      {ConstBlock(w.diff0_im), ConstBlock(w.diffh_im), ConstBlock(b.endpoint_im)}};
+  for (const Layer& l : layers)
+    for (const ConstBlock* a : {&l.p0, &l.p1, &l.end})
+      a->require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, 3);
+  const Results out{Block(b.inter_block_1), Block(b.inter_block_2), Block(b.coef_block_1),
+                    Block(b.coef_block_2),  Block(b.coef_block_3),  Block(b.coef_block_4),
+                    Block(b.inter_vector),  Block(b.rhs_block_1),   Block(b.rhs_block_2)};
+  for (const Block* a : {&out.inter1, &out.inter2, &out.coef1, &out.coef2, &out.coef3, &out.coef4})
+    a->require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, kLayers);
+  for (const Block* a : {&out.interVector, &out.rhs1, &out.rhs2})
+    a->require(0, r.first, r.last).require(1, 1, kLayers);
+  std::vector<MatchingTerms> terms;
+  std::vector<double> invDet;
   for (int j = r.first; j <= r.last; ++j) {
-    const MatchingTerms t = matchingTerms(b.half_length(j));
-    const double invDet = 1 / t.detCosine;
-    const double invSine = 1 / t.detSine;
-    b.calc_field = static_cast<int16_t>(j);
-    b.calc_inv_det = invDet;
-    for (int i = r.first; i <= r.last; ++i) {
-      b.calc_source = static_cast<int16_t>(i);
-      if (i == 2) {
-        if (j == 2) driveCoefficient(b, t, invSine, layers[0], layers[1]);
-        for (int layer = 1; layer <= kLayers; ++layer)
-          sineTermColumn(b, j, t, invDet, invSine, layers[layer - 1], layer);
-      }
-      for (int layer = 1; layer <= kLayers; ++layer)
-        cosineTermBlocks(b, j, i, t, invDet, layers[layer - 1], layer);
-    }
+    terms.push_back(matchingTerms(b.half_length(j)));
+    invDet.push_back(1 / terms.back().detCosine);
   }
+  for (int j = r.first; j <= r.last; ++j) {
+    const MatchingTerms& t = terms[j - r.first];
+    const double invSine = 1 / t.detSine;
+    if (j == 2) driveCoefficient(b, t, invSine, layers[0], layers[1]);
+    for (int layer = 1; layer <= kLayers; ++layer)
+      sineTermColumn(out, j, t, invDet[j - r.first], invSine, layers[layer - 1], layer);
+  }
+  for (int layer = 1; layer <= kLayers; ++layer)
+    for (int i = r.first; i <= r.last; ++i)
+      cosineTermBlocks(out, r.first, i, terms, invDet, layers[layer - 1], layer);
+  b.calc_field = static_cast<int16_t>(r.last);
+  b.calc_inv_det = invDet.back();
+  b.calc_source = static_cast<int16_t>(r.last);
 }
 
 }  // namespace yagi::calc

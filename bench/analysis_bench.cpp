@@ -1,0 +1,104 @@
+// The whole analysis of the example antennas (3, 12 and 42 elements) and each phase of the
+// largest, on records prepared as the editor hands them to the analysis.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+#include "calc/analysis.h"
+#include "calc/analysis_work.h"
+#include "calc/compute_patterns.h"
+#include "calc/kernel_integrals.h"
+#include "calc/kernel_integrals_reference.h"
+#include "calc/solve_currents.h"
+#include "calc/three_term_algebra.h"
+#include "editor/analysis_preparation.h"
+#include "start/antenna_file.h"
+
+namespace {
+
+using namespace yagi;
+
+std::string exampleFile(int elements) {
+  static const std::map<int, std::string> names = {
+      {3, "3EL20M"}, {12, "12EL2M"}, {42, "42EL70CM"}};
+  return std::string(YAGI_EXAMPLES_DIR) + "/" + names.at(elements) + ".ANT";
+}
+
+SharedBlock preparedRecord(int elements) {
+  SharedBlock record;
+  prepareRecordAtStart(record);
+  readAntennaFile(exampleFile(elements), record);
+  editor::prepareForAnalysis(record);
+  return record;
+}
+
+void wholeAnalysis(benchmark::State& state) {
+  SharedBlock record = preparedRecord(static_cast<int>(state.range(0)));
+  // The analysis clears the two diagonal entries the patterns do not use; put them back
+  // so that every run starts from the same record.
+  const float d11 = record.distance(1, 1), d22 = record.distance(2, 2);
+  for (auto _ : state) {
+    record.distance(1, 1) = d11;
+    record.distance(2, 2) = d22;
+    calc::analyse(record);
+    benchmark::DoNotOptimize(record.gain);
+  }
+}
+BENCHMARK(wholeAnalysis)->Arg(3)->Arg(12)->Arg(42)->Unit(benchmark::kMicrosecond);
+
+// The largest antenna with its storage created, for the phases one by one.
+struct PhaseFixture {
+  SharedBlock record = preparedRecord(42);
+  calc::AnalysisWork work;
+  calc::SilentObserver silent;
+  PhaseFixture() { calc::createIntegralStorage(record, work, record.element_count); }
+};
+
+void kernelIntegrals(benchmark::State& state) {
+  PhaseFixture f;
+  for (auto _ : state) calc::KernelIntegrals(f.record, f.work);
+}
+BENCHMARK(kernelIntegrals)->Unit(benchmark::kMicrosecond);
+
+void kernelIntegralsDirect(benchmark::State& state) {
+  PhaseFixture f;
+  for (auto _ : state) calc::KernelIntegralsByDirectEvaluation(f.record, f.work);
+}
+BENCHMARK(kernelIntegralsDirect)->Unit(benchmark::kMillisecond);
+
+void threeTermAlgebra(benchmark::State& state) {
+  PhaseFixture f;
+  calc::KernelIntegrals(f.record, f.work);
+  for (auto _ : state) calc::ThreeTermAlgebra(f.record, f.work);
+}
+BENCHMARK(threeTermAlgebra)->Unit(benchmark::kMicrosecond);
+
+void solveCurrents(benchmark::State& state) {
+  PhaseFixture f;
+  calc::KernelIntegrals(f.record, f.work);
+  calc::ThreeTermAlgebra(f.record, f.work);
+  calc::createSolutionStorage(f.record, f.work, f.record.element_count);
+  const float aRe = f.record.drive_coef_re, aIm = f.record.drive_coef_im;
+  for (auto _ : state) {
+    f.record.drive_coef_re = aRe;  // the phase scales A each time
+    f.record.drive_coef_im = aIm;
+    calc::SolveCurrents(f.record, f.work, f.silent);
+  }
+}
+BENCHMARK(solveCurrents)->Unit(benchmark::kMicrosecond);
+
+void computePatterns(benchmark::State& state) {
+  PhaseFixture f;
+  calc::KernelIntegrals(f.record, f.work);
+  calc::ThreeTermAlgebra(f.record, f.work);
+  calc::createSolutionStorage(f.record, f.work, f.record.element_count);
+  calc::SolveCurrents(f.record, f.work, f.silent);
+  for (auto _ : state) calc::ComputePatterns(f.record, f.silent);
+}
+BENCHMARK(computePatterns)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

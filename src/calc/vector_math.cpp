@@ -1,0 +1,101 @@
+#include "calc/vector_math.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "calc/analysis_constants.h"
+#include "calc/quadrature.h"
+#include "calc/vector_math_avx2.h"
+
+namespace yagi::calc::vec {
+
+namespace {
+
+const bool kUseAvx2 = avx2::supported();
+
+}  // namespace
+
+bool vectorised() { return kUseAvx2; }
+
+void sinCos(const double* x, double* s, double* c, int n) {
+  int k = kUseAvx2 ? avx2::sinCos(x, s, c, n) : 0;
+  for (; k < n; ++k) {
+    if (s) s[k] = std::sin(x[k]);
+    if (c) c[k] = std::cos(x[k]);
+  }
+}
+
+void cosines(const double* x, double* c, int n) { sinCos(x, nullptr, c, n); }
+void sines(const double* x, double* s, int n) { sinCos(x, s, nullptr, n); }
+
+void waveQuotients(const double* z, int rows, int columns, const double* b2, double p,
+                   bool roundDistance, double* qc, double* qs) {
+  for (int row = 0; row < rows; ++row) {
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(row) * columns;
+    const double* zr = z + at;
+    double* qcr = qc + at;
+    double* qsr = qs ? qs + at : nullptr;
+    int k = kUseAvx2 ? avx2::waveQuotientsRow(zr, columns, b2, p, roundDistance, qcr, qsr) : 0;
+    for (; k < columns; ++k) {
+      const double o = p - zr[k];
+      double r = std::sqrt(o * o + b2[k]);
+      if (roundDistance) r = static_cast<float>(r);
+      const double kr = static_cast<float>(r * kTwoPi);
+      if (qsr) {
+        const double inverse = 1 / r;
+        qcr[k] = std::cos(kr) * inverse;
+        qsr[k] = std::sin(kr) * inverse;
+      } else {
+        qcr[k] = std::cos(kr) / r;
+      }
+    }
+  }
+}
+
+void toSingle(const double* a, float* out, int n) {
+  int k = kUseAvx2 ? avx2::toSingle(a, out, n) : 0;
+  for (; k < n; ++k) out[k] = static_cast<float>(a[k]);
+}
+
+void differencesToSingle(const double* a, const float* b, float* out, int n) {
+  int k = kUseAvx2 ? avx2::differencesToSingle(a, b, out, n) : 0;
+  for (; k < n; ++k) out[k] = static_cast<float>(a[k] - b[k]);
+}
+
+double dot(const float* a, const double* b, int n) {
+  double sum = 0;
+  int k = kUseAvx2 ? avx2::dot(a, b, n, sum) : 0;
+  for (; k < n; ++k) sum += a[k] * b[k];
+  return sum;
+}
+
+void segmentDots(const float* a, const double* b, int segments, int length, double* out) {
+  int s = kUseAvx2 ? avx2::segmentDots(a, b, segments, length, out) : 0;
+  for (; s < segments; ++s) out[s] = dot(a + s * length, b + s * length, length);
+}
+
+void simpsonRules(const float* kernel, const float* term, int lanes, const float* step,
+                  float* out) {
+  int l = kUseAvx2 ? avx2::simpsonRules(kernel, term, lanes, step, out) : 0;
+  for (; l < lanes; ++l) {
+    double values[kSimpsonPoints];
+    for (int k = 0; k < kSimpsonPoints; ++k) {
+      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) * lanes + l;
+      values[k] = static_cast<double>(kernel[at]) * term[at];
+    }
+    out[l] = simpsonRule(values, step[l]);
+  }
+}
+
+void subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm, float mRe,
+                      float mIm, int n) {
+  int k = kUseAvx2 ? avx2::subtractMultiple(rowRe, rowIm, kRe, kIm, mRe, mIm, n) : 0;
+  for (; k < n; ++k) {
+    const float pRe = mRe * kRe[k] - mIm * kIm[k];
+    const float pIm = mRe * kIm[k] + mIm * kRe[k];
+    rowRe[k] = rowRe[k] - pRe;
+    rowIm[k] = rowIm[k] - pIm;
+  }
+}
+
+}  // namespace yagi::calc::vec

@@ -1,0 +1,200 @@
+// AVX2 and FMA versions of the vector loops. Every function carries its own target
+// attribute, so nothing else in the program is compiled for these instructions.
+
+#include "calc/vector_math_avx2.h"
+
+#include <immintrin.h>
+
+#include <cstddef>
+
+#include "calc/analysis_constants.h"
+
+#define YAGI_AVX2 __attribute__((target("avx2,fma")))
+
+namespace yagi::calc::vec::avx2 {
+
+namespace {
+
+// Sine and cosine of four doubles: reduction by pi/2 in three parts (exact to far beyond
+// the arguments the analysis forms), then the classic minimax polynomials on
+// [-pi/4, pi/4]. Within about one unit in the last place of a double.
+YAGI_AVX2 inline void sinCos4(__m256d x, __m256d& s, __m256d& c) {
+  const __m256d twoOverPi = _mm256_set1_pd(0.63661977236758134308);
+  const __m256d p1 = _mm256_set1_pd(1.5707963267948966192e+00);
+  const __m256d p2 = _mm256_set1_pd(6.1232339957367658e-17);
+  const __m256d p3 = _mm256_set1_pd(-1.4973849048591698e-33);
+  const __m256d q =
+      _mm256_round_pd(_mm256_mul_pd(x, twoOverPi), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  __m256d r = _mm256_fnmadd_pd(q, p1, x);
+  r = _mm256_fnmadd_pd(q, p2, r);
+  r = _mm256_fnmadd_pd(q, p3, r);
+  const __m256d z = _mm256_mul_pd(r, r);
+
+  __m256d ps = _mm256_set1_pd(1.58969099521155010221e-10);
+  ps = _mm256_fmadd_pd(ps, z, _mm256_set1_pd(-2.50507602534068634195e-08));
+  ps = _mm256_fmadd_pd(ps, z, _mm256_set1_pd(2.75573137070700676789e-06));
+  ps = _mm256_fmadd_pd(ps, z, _mm256_set1_pd(-1.98412698298579493134e-04));
+  ps = _mm256_fmadd_pd(ps, z, _mm256_set1_pd(8.33333333332248946124e-03));
+  ps = _mm256_fmadd_pd(ps, z, _mm256_set1_pd(-1.66666666666666324348e-01));
+  const __m256d sr = _mm256_fmadd_pd(_mm256_mul_pd(ps, z), r, r);
+
+  __m256d pc = _mm256_set1_pd(-1.13596475577881948265e-11);
+  pc = _mm256_fmadd_pd(pc, z, _mm256_set1_pd(2.08757232129817482790e-09));
+  pc = _mm256_fmadd_pd(pc, z, _mm256_set1_pd(-2.75573143513906633035e-07));
+  pc = _mm256_fmadd_pd(pc, z, _mm256_set1_pd(2.48015872894767294178e-05));
+  pc = _mm256_fmadd_pd(pc, z, _mm256_set1_pd(-1.38888888888741095749e-03));
+  pc = _mm256_fmadd_pd(pc, z, _mm256_set1_pd(4.16666666666666019037e-02));
+  const __m256d one = _mm256_set1_pd(1.0);
+  const __m256d hz = _mm256_mul_pd(z, _mm256_set1_pd(0.5));
+  const __m256d w = _mm256_sub_pd(one, hz);
+  const __m256d cr = _mm256_add_pd(
+      w, _mm256_fmadd_pd(_mm256_mul_pd(z, z), pc, _mm256_sub_pd(_mm256_sub_pd(one, w), hz)));
+
+  // Quadrant q mod 4: odd quadrants swap sine and cosine, the signs follow.
+  const __m256i q64 = _mm256_cvtepi32_epi64(_mm256_cvtpd_epi32(q));
+  const __m256i oneI = _mm256_set1_epi64x(1), twoI = _mm256_set1_epi64x(2);
+  const __m256d swap = _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(q64, oneI), oneI));
+  const __m256d sinSign = _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_and_si256(q64, twoI), 62));
+  const __m256d cosSign = _mm256_castsi256_pd(
+      _mm256_slli_epi64(_mm256_and_si256(_mm256_add_epi64(q64, oneI), twoI), 62));
+  s = _mm256_xor_pd(_mm256_blendv_pd(sr, cr, swap), sinSign);
+  c = _mm256_xor_pd(_mm256_blendv_pd(cr, sr, swap), cosSign);
+}
+
+YAGI_AVX2 inline __m256d roundedToSingle(__m256d v) {
+  return _mm256_cvtps_pd(_mm256_cvtpd_ps(v));
+}
+
+// Sample k of the integrands l .. l + 3: kernel times term in double precision.
+YAGI_AVX2 inline __m256d sampleOf(const float* kernel, const float* term, int lanes, int k,
+                                  int l) {
+  const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) * lanes + l;
+  return _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(kernel + at)),
+                       _mm256_cvtps_pd(_mm_loadu_ps(term + at)));
+}
+
+}  // namespace
+
+bool supported() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
+
+YAGI_AVX2 int sinCos(const double* x, double* s, double* c, int n) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    __m256d vs, vc;
+    sinCos4(_mm256_loadu_pd(x + k), vs, vc);
+    if (s) _mm256_storeu_pd(s + k, vs);
+    if (c) _mm256_storeu_pd(c + k, vc);
+  }
+  return k;
+}
+
+YAGI_AVX2 int waveQuotientsRow(const double* z, int columns, const double* b2, double p,
+                               bool roundDistance, double* qc, double* qs) {
+  const __m256d vp = _mm256_set1_pd(p), twoPi = _mm256_set1_pd(kTwoPi);
+  int k = 0;
+  for (; k + 4 <= columns; k += 4) {
+    const __m256d o = _mm256_sub_pd(vp, _mm256_loadu_pd(z + k));
+    __m256d r = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(o, o), _mm256_loadu_pd(b2 + k)));
+    if (roundDistance) r = roundedToSingle(r);
+    __m256d s, c;
+    sinCos4(roundedToSingle(_mm256_mul_pd(r, twoPi)), s, c);
+    if (qs) {
+      const __m256d inverse = _mm256_div_pd(_mm256_set1_pd(1.0), r);
+      _mm256_storeu_pd(qc + k, _mm256_mul_pd(c, inverse));
+      _mm256_storeu_pd(qs + k, _mm256_mul_pd(s, inverse));
+    } else {
+      _mm256_storeu_pd(qc + k, _mm256_div_pd(c, r));
+    }
+  }
+  return k;
+}
+
+YAGI_AVX2 int toSingle(const double* a, float* out, int n) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4) _mm_storeu_ps(out + k, _mm256_cvtpd_ps(_mm256_loadu_pd(a + k)));
+  return k;
+}
+
+YAGI_AVX2 int differencesToSingle(const double* a, const float* b, float* out, int n) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m256d vb = _mm256_cvtps_pd(_mm_loadu_ps(b + k));
+    _mm_storeu_ps(out + k, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(a + k), vb)));
+  }
+  return k;
+}
+
+YAGI_AVX2 int dot(const float* a, const double* b, int n, double& sum) {
+  __m256d acc = _mm256_setzero_pd();
+  int k = 0;
+  for (; k + 4 <= n; k += 4)
+    acc = _mm256_add_pd(acc, _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(a + k)),
+                                           _mm256_loadu_pd(b + k)));
+  double lanes[4];
+  _mm256_storeu_pd(lanes, acc);
+  sum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+  return k;
+}
+
+YAGI_AVX2 int segmentDots(const float* a, const double* b, int segments, int length,
+                          double* out) {
+  if (length % 4 != 0) return 0;
+  for (int s = 0; s < segments; ++s) {
+    double sum = 0;
+    dot(a + s * length, b + s * length, length, sum);
+    out[s] = sum;
+  }
+  return segments;
+}
+
+YAGI_AVX2 int simpsonRules(const float* kernel, const float* term, int lanes, const float* step,
+                           float* out) {
+  int l = 0;
+  for (; l + 4 <= lanes; l += 4) {
+    __m256d odd = _mm256_setzero_pd(), even = _mm256_setzero_pd();
+    for (int k = 1; k <= 7; k += 2)
+      odd = roundedToSingle(_mm256_add_pd(odd, sampleOf(kernel, term, lanes, k, l)));
+    for (int k = 2; k <= 6; k += 2)
+      even = roundedToSingle(_mm256_add_pd(even, sampleOf(kernel, term, lanes, k, l)));
+    const __m128 ends = _mm256_cvtpd_ps(
+        _mm256_add_pd(sampleOf(kernel, term, lanes, 0, l), sampleOf(kernel, term, lanes, 8, l)));
+    const __m128 sum =
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(4.0f), _mm256_cvtpd_ps(odd)), ends),
+                   _mm_mul_ps(_mm_set1_ps(2.0f), _mm256_cvtpd_ps(even)));
+    _mm_storeu_ps(out + l, _mm_div_ps(_mm_mul_ps(sum, _mm_loadu_ps(step + l)), _mm_set1_ps(3.0f)));
+  }
+  return l;
+}
+
+YAGI_AVX2 int subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm,
+                               float mRe, float mIm, int n) {
+  const __m256 vmRe = _mm256_set1_ps(mRe), vmIm = _mm256_set1_ps(mIm);
+  auto update = [&](__m256 re, __m256 im, __m256 oldRe, __m256 oldIm, __m256& newRe,
+                    __m256& newIm) __attribute__((target("avx2,fma"))) {
+    const __m256 pRe = _mm256_sub_ps(_mm256_mul_ps(vmRe, re), _mm256_mul_ps(vmIm, im));
+    const __m256 pIm = _mm256_add_ps(_mm256_mul_ps(vmRe, im), _mm256_mul_ps(vmIm, re));
+    newRe = _mm256_sub_ps(oldRe, pRe);
+    newIm = _mm256_sub_ps(oldIm, pIm);
+  };
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    __m256 re, im;
+    update(_mm256_loadu_ps(kRe + k), _mm256_loadu_ps(kIm + k), _mm256_loadu_ps(rowRe + k),
+           _mm256_loadu_ps(rowIm + k), re, im);
+    _mm256_storeu_ps(rowRe + k, re);
+    _mm256_storeu_ps(rowIm + k, im);
+  }
+  if (k < n) {  // the last few columns through a mask
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - k), lanes);
+    __m256 re, im;
+    update(_mm256_maskload_ps(kRe + k, mask), _mm256_maskload_ps(kIm + k, mask),
+           _mm256_maskload_ps(rowRe + k, mask), _mm256_maskload_ps(rowIm + k, mask), re, im);
+    _mm256_maskstore_ps(rowRe + k, mask, re);
+    _mm256_maskstore_ps(rowIm + k, mask, im);
+    k = n;
+  }
+  return k;
+}
+
+}  // namespace yagi::calc::vec::avx2
