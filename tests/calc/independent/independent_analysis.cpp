@@ -25,6 +25,7 @@ IndependentResult evaluateIndependently(const SharedBlock& antennaInUserUnits) {
   r.term1_im = currents.d_im;
   r.pattern_1 = figures.pattern_1;
   r.pattern_2 = figures.pattern_2;
+  r.blocks = blocks;
   return r;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "calc/independent/independent_algebra.h"
 #include "shared/shared_block.h"
 
 namespace yagi::independent {
@@ -25,6 +26,9 @@ struct IndependentResult {
   // Index 1..181 used, index 0 unused, in dB relative to the plane's maximum.
   std::array<float, 182> pattern_1{};
   std::array<float, 182> pattern_2{};
+  // The blocks of the current equations, straight from the integrals: the closest view of
+  // the integration (sub-intervals, rules, matching points).
+  CoefficientBlocks blocks;
 
   float term2Re(int e) const { return term2_re.at(e - first_element); }
   float term2Im(int e) const { return term2_im.at(e - first_element); }

@@ -27,20 +27,25 @@ float degreesToRadians(float deg) {
 }
 
 // Far-field factors of the cosine term (G2) and the half-wave cosine term (G1) of an
-// element of the given length, at polar angle cosine c and sine s.
+// element of the given length, at polar angle cosine c and sine s (both single). The
+// formulas run in double: at 60 degrees the half-wave term is 0 / 0, and two degrees of
+// single rounding there (numerator and 1 - 4c^2 of order 1e-6) would leave its value off
+// by percents.
 struct ElementFactors {
   float g2 = 0, g1 = 0;
 };
 
-ElementFactors elementFactors(float length, float c, float s) {
-  const float ke = times2Pi(length / 2.0f);
-  const float kc = ke * c;
-  const float half = ke * 0.5f;
+ElementFactors elementFactors(float length, float cosTheta, float sinTheta) {
+  const double ke = times2Pi(length / 2.0f);
+  const double c = cosTheta, s = sinTheta;
+  const double kc = ke * c;
+  const double half = ke * 0.5;
   ElementFactors f;
-  f.g2 = (sinF(ke) * cosF(kc) * c - cosF(ke) * sinF(kc)) / (c * s);
-  f.g1 = ((2.0f * cosF(kc) * sinF(half) - 4.0f * c * sinF(kc) * cosF(half)) / (1.0f - 4.0f * c * c) -
-          sinF(kc) * cosF(half) / c) *
-         s;
+  f.g2 = static_cast<float>((std::sin(ke) * std::cos(kc) * c - std::cos(ke) * std::sin(kc)) / (c * s));
+  f.g1 = static_cast<float>(((2 * std::cos(kc) * std::sin(half) - 4 * c * std::sin(kc) * std::cos(half)) /
+                                 (1 - 4 * c * c) -
+                             std::sin(kc) * std::cos(half) / c) *
+                            s);
   return f;
 }
 

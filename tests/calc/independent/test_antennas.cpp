@@ -74,8 +74,9 @@ std::vector<TestAntenna> makeAntennas() {
   addDirectors(twoReflectors, 4, 915, 880, 300, 450);
   list.push_back(twoReflectors);
 
+  // One reflector of 1 mm radius: 24 sub-intervals on its self pair.
   TestAntenna three3{"T mm 144 MHz", "T", "mm", 144, {1070, 1070, 1060}, 990, {}, 420, 410, 0, {},
-                     {4, 4, 5, 6, 4}};
+                     {1, 4, 5, 6, 4}};
   addDirectors(three3, 5, 920, 870, 310, 500);
   list.push_back(three3);
 
@@ -90,10 +91,10 @@ std::vector<TestAntenna> makeAntennas() {
   addDirectors(inch, 6, 12.1f, 11.3f, 4.2f, 7.4f);
   list.push_back(inch);
 
-  // Entered in wavelengths: spacings that land exactly on the sub-interval thresholds 0.1,
-  // 0.15 and 0.4, radii giving 24, 10 and 14 sub-intervals on the self pairs.
+  // Entered in wavelengths: spacings and radii that land exactly on the sub-interval
+  // thresholds 0.1, 0.15 and 0.4 (pairs) and 0.0005, 0.0008 and 0.001 (self pairs).
   TestAntenna wavel{"S5 Wavel. 50 MHz", "S", "Wavel.", 50, {0.51f}, 0.48f, {0.44f, 0.43f, 0.42f},
-                    0.2f, 0, 0, {0.1f, 0.15f, 0.25f}, {0, 0, 0.0004f, 0.003f, 0.0009f}};
+                    0.2f, 0, 0, {0.1f, 0.15f, 0.25f}, {0, 0, 0.0005f, 0.001f, 0.0008f}};
   list.push_back(wavel);
   return list;
 }
