@@ -1,0 +1,5 @@
+#include <iostream>
+
+#include "tool/yagi_cli.h"
+
+int main(int argc, char** argv) { return yagi::tool::runYagiCli(argc, argv, std::cout, std::cerr); }

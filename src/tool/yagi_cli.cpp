@@ -1,0 +1,54 @@
+#include "tool/yagi_cli.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+#include "tool/analysis_report.h"
+#include "tool/antenna_analysis.h"
+
+namespace yagi::tool {
+
+namespace {
+constexpr int kBadInput = 2;
+}
+
+int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Headless analysis of Yagi-Uda antennas stored as .ANT files"};
+  app.name("yagi");
+  app.require_subcommand(1);
+
+  std::string file;
+  bool json = false;
+  CLI::App* analyse = app.add_subcommand("analyse", "Analyse one antenna file and print its figures");
+  analyse->add_option("FILE.ANT", file, "the antenna file")->required();
+  analyse->add_flag("--json", json, "print one JSON object instead of the summary");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    err << "yagi: " << e.what() << " (yagi --help lists the verbs and options)\n";
+    return kBadInput;
+  }
+
+  try {
+    if (analyse->parsed()) {
+      const AnalysedAntenna antenna = analyseAntennaFile(file);
+      if (json)
+        out << jsonReport(antenna).dump(2) << "\n";
+      else
+        out << formatTextReport(antenna);
+    }
+  } catch (const InputError& e) {
+    err << "yagi: " << e.what() << "\n";
+    return kBadInput;
+  }
+  return 0;
+}
+
+}  // namespace yagi::tool

@@ -1,0 +1,145 @@
+#include "tool/yagi_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "start/antenna_file.h"
+#include "support/temp_dir.h"
+
+namespace yagi {
+namespace {
+
+// A 3-element 144 MHz antenna in mm as the editor would have stored it.
+SharedBlock threeElements() {
+  SharedBlock r;
+  prepareRecordAtStart(r);
+  r.reflector_type = "S";
+  r.element_count = 3;
+  r.antenna_name = "THREE";
+  r.unit = text::kUnitMm;
+  r.frequency = 144;
+  const float lengths[] = {1050, 980, 920};
+  for (int i = 1; i <= 3; ++i) {
+    r.length(i) = lengths[i - 1];
+    r.half_length(i) = lengths[i - 1] / 2;
+    r.radius(i) = 4;
+  }
+  r.distance(1, 2) = 420;
+  r.distance(2, 3) = 310;
+  return r;
+}
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+CliRun yagiCli(std::vector<std::string> args) {
+  args.insert(args.begin(), "yagi");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status = tool::runYagiCli(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(YagiAnalyse, JsonCarriesTheRecordsResultsAndTheDerivedFigures) {
+  test::TempDir dir;
+  dir.write("THREE.ANT", formatAntennaFile(threeElements()));
+  const CliRun run = yagiCli({"analyse", dir.file("THREE.ANT"), "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  for (const char* key : {"antenna_name", "frequency", "unit", "reflector_type", "element_count",
+                          "gain", "input_resistance", "input_reactance", "drive_coef_re",
+                          "drive_coef_im", "term2_re", "term2_im", "term1_re", "term1_im",
+                          "pattern_1", "pattern_2", "front_to_back", "beamwidth_1",
+                          "beamwidth_2", "swr_50"})
+    EXPECT_TRUE(j.contains(key)) << key;
+  EXPECT_EQ(j["element_count"], 3);
+  EXPECT_EQ(j["term2_re"].size(), 3u);
+  EXPECT_TRUE(j["term1_im"].contains("1") && j["term1_im"].contains("3"));
+  ASSERT_EQ(j["pattern_1"].size(), 181u);
+  EXPECT_EQ(j["pattern_1"][0], 0.0) << "a 3-element beam has its maximum towards the directors";
+  EXPECT_EQ(j["frequency"].dump(), "144.0");
+  const double gain = j["gain"];
+  EXPECT_GT(gain, 6.5);
+  EXPECT_LT(gain, 8.5);
+  EXPECT_DOUBLE_EQ(j["front_to_back"].get<double>(),
+                   j["pattern_1"][0].get<double>() - j["pattern_1"][180].get<double>());
+  // Shortest decimals: no digits beyond what the single needs.
+  EXPECT_LE(j["gain"].dump().size(), 10u) << j["gain"].dump();
+}
+
+TEST(YagiAnalyse, SummaryForAPerson) {
+  test::TempDir dir;
+  dir.write("THREE.ANT", formatAntennaFile(threeElements()));
+  const CliRun run = yagiCli({"analyse", dir.file("THREE.ANT")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* label : {"Antenna       THREE", "Frequency     144.000 MHz", "Unit          mm",
+                            "Reflector     S (single)", "Elements      3 (1 director)", " dBi (",
+                            " dBd)", "Front/back", "Impedance", " ohm", "SWR", "(against 50 ohm)",
+                            "Beamwidth"})
+    EXPECT_NE(run.out.find(label), std::string::npos) << label << "\n" << run.out;
+}
+
+TEST(YagiAnalyse, BadInputGetsOneClearLineAndStatus2) {
+  test::TempDir dir;
+  const std::string good = formatAntennaFile(threeElements());
+  auto withRecord = [&](auto change) {
+    SharedBlock r = threeElements();
+    change(r);
+    return formatAntennaFile(r);
+  };
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+      {"EARLY.ANT", good.substr(0, good.size() / 3), "ends early"},
+      {"NAN.ANT", "0,3,\"S\",\"N\",seven\n", "not a number"},
+      {"NEG.ANT", "-3\n", "negative"},
+      {"HUGE.ANT", "0,900,\"S\",\"N\",1,\"mm\"\n", "element"},
+      {"CODE.ANT", "0,3,\"X\",\"N\",1,\"mm\"\n", "reflector"},
+      {"UNIT.ANT", "0,3,\"S\",\"N\",1,\"feet\"\n", "unit"},
+      {"FREQ.ANT", withRecord([](SharedBlock& r) { r.frequency = 0; }), "frequency"},
+      {"GAP.ANT", withRecord([](SharedBlock& r) { r.distance(2, 3) = 0; }), "distance 0"},
+      {"RADIUS.ANT", withRecord([](SharedBlock& r) { r.radius(2) = 0; }), "radi"},
+      // In wavelengths there is no end correction: a zero length stays zero.
+      {"LENGTH.ANT", withRecord([](SharedBlock& r) {
+         r.unit = text::kUnitWavel;
+         const float lengths[] = {0.504f, 0.47f, 0};
+         for (int i = 1; i <= 3; ++i) {
+           r.length(i) = lengths[i - 1];
+           r.half_length(i) = lengths[i - 1] / 2;
+           r.radius(i) = 0.002f;
+         }
+         r.distance(1, 2) = 0.2f;
+         r.distance(2, 3) = 0.15f;
+       }),
+       "length"},
+  };
+  for (const auto& [name, text, words] : cases) {
+    dir.write(name, text);
+    const CliRun run = yagiCli({"analyse", dir.file(name)});
+    EXPECT_EQ(run.status, 2) << name << ": " << run.out;
+    EXPECT_NE(run.err.find(dir.file(name)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(words), std::string::npos) << name << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "") << name;
+  }
+  const CliRun missing = yagiCli({"analyse", dir.file("NONE.ANT")});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("NONE.ANT: no such file"), std::string::npos) << missing.err;
+}
+
+TEST(YagiCli, HelpListsTheVerbsAndUsageErrorsAreStatus2) {
+  const CliRun help = yagiCli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("analyse"), std::string::npos) << help.out;
+  const CliRun verbHelp = yagiCli({"analyse", "--help"});
+  EXPECT_NE(verbHelp.out.find("--json"), std::string::npos) << verbHelp.out;
+  EXPECT_EQ(yagiCli({}).status, 2);
+  EXPECT_EQ(yagiCli({"frobnicate"}).status, 2);
+  EXPECT_EQ(yagiCli({"analyse"}).status, 2);
+}
+
+}  // namespace
+}  // namespace yagi
