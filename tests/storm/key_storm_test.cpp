@@ -16,6 +16,7 @@
 #include "shared/keys.h"
 #include "start/antenna_file.h"
 #include "storm/random_keys.h"
+#include "support/sample_antennas.h"
 #include "support/suite_programs.h"
 #include "support/temp_dir.h"
 
@@ -74,26 +75,8 @@ std::string checkHandedRecord(const SharedBlock& r) {
   return "";
 }
 
-// A plain 3-element antenna for 144 MHz in mm, as a file of the current layout.
-std::string threeElementAntenna() {
-  SharedBlock r;
-  prepareRecordAtStart(r);
-  r.reflector_type = "S";
-  r.element_count = 3;
-  r.antenna_name = "STORM3";
-  r.unit = text::kUnitMm;
-  r.frequency = 144;
-  const float lengths[] = {1050, 990, 930};
-  for (int i = 1; i <= 3; ++i) {
-    r.length(i) = lengths[i - 1];
-    r.half_length(i) = lengths[i - 1] / 2;
-    r.radius(i) = 4;
-  }
-  r.distance(1, 2) = 420;
-  r.distance(2, 3) = 300;
-  r.reflector_geom_a = 420;
-  return formatAntennaFile(r);
-}
+// A plain 3-element antenna as a file of the current layout.
+std::string threeElementAntenna() { return formatAntennaFile(test::threeElementAntenna("STORM3")); }
 
 // How often each program was started over all storms: shows that the storm got around.
 std::map<std::string, int>& programStarts() {

@@ -6,30 +6,13 @@
 #include <sstream>
 
 #include "start/antenna_file.h"
+#include "support/sample_antennas.h"
 #include "support/temp_dir.h"
 
 namespace yagi {
 namespace {
 
-// A 3-element 144 MHz antenna in mm as the editor would have stored it.
-SharedBlock threeElements() {
-  SharedBlock r;
-  prepareRecordAtStart(r);
-  r.reflector_type = "S";
-  r.element_count = 3;
-  r.antenna_name = "THREE";
-  r.unit = text::kUnitMm;
-  r.frequency = 144;
-  const float lengths[] = {1050, 980, 920};
-  for (int i = 1; i <= 3; ++i) {
-    r.length(i) = lengths[i - 1];
-    r.half_length(i) = lengths[i - 1] / 2;
-    r.radius(i) = 4;
-  }
-  r.distance(1, 2) = 420;
-  r.distance(2, 3) = 310;
-  return r;
-}
+SharedBlock threeElements() { return test::threeElementAntenna(); }
 
 struct CliRun {
   int status;
