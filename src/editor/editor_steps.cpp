@@ -3,9 +3,12 @@
 #include "editor/distance_matrix.h"
 #include "editor/editor_checks.h"
 #include "editor/element_layout.h"
+#include "editor/element_length_screen.h"
 #include "editor/pending_screens.h"
 #include "editor/reflector_group_entry.h"
 #include "editor/reflector_type_screen.h"
+#include "editor/spacing_screen.h"
+#include "editor/value_redisplay.h"
 #include "editor/wavelength_conversion.h"
 #include "shared/colours.h"
 #include "shared/key_bar.h"
@@ -86,7 +89,7 @@ void MenuComputeStep(EditorSession& s) {
 }
 
 void DeleteElementStep(EditorSession& s) {
-  if (s.record.loop_index < 3) ShowElementLengthScreen(s);
+  if (s.record.loop_index < 3) ShowLengthValues(s);
   DeleteElement(s);
   continueWith(s, bedit_step::kLengthsAgain);
 }

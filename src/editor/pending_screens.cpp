@@ -4,8 +4,6 @@
 
 namespace yagi::editor {
 
-void ShowElementLengthScreen(EditorSession& s) { endUnfinished(s, "the director-length screen"); }
-void ShowSpacingScreen(EditorSession& s) { endUnfinished(s, "the spacing screen"); }
 void ShowChangeMenu(EditorSession& s) { endUnfinished(s, "the change menu"); }
 void EditFrequency(EditorSession& s) { endUnfinished(s, "the frequency screen"); }
 void EditDirectorCount(EditorSession& s) { endUnfinished(s, "the director-count screen"); }

@@ -7,9 +7,6 @@
 
 namespace yagi::editor {
 
-// The director-length screen and the spacing screen; each waits for its function keys.
-[[noreturn]] void ShowElementLengthScreen(EditorSession& session);
-[[noreturn]] void ShowSpacingScreen(EditorSession& session);
 // The change menu: home screen for an existing antenna; waits for its function keys.
 [[noreturn]] void ShowChangeMenu(EditorSession& session);
 // The frequency, director-count and boom-correction screens.

@@ -67,5 +67,50 @@ TEST(NewAntennaInTerminal, ReflectorAndDrivenElementReachTheResults) {
   EXPECT_EQ(status, 0);
 }
 
+// A six-element beam for 14.2 MHz typed in millimetres: lengths and spacings of the
+// directors on their own screens, then the analysis.
+TEST(NewAntennaInTerminal, ASixElementBeamReachesTheResults) {
+  if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  if (!programsBuilt()) GTEST_SKIP() << "the programs of the suite are not all built";
+  test::TempDir dir;
+  dir.write("GRAFIK.FIL", "\"VGA\",\"\"\n");
+  test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
+  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+  auto enter = [&tmux](const std::string& text) {
+    tmux.typeText(text);
+    tmux.sendKey("Enter");
+  };
+  tmux.sendKey("F1");
+  ASSERT_TRUE(tmux.waitForText("Quanti direttori")) << tmux.capture();
+  enter("4");
+  tmux.typeText("m");
+  ASSERT_TRUE(tmux.waitForText("Frequenza ( Mhz )")) << tmux.capture();
+  enter("14.2");
+  enter("SIX");
+  ASSERT_TRUE(tmux.waitForText("continuare")) << tmux.capture();
+  tmux.sendKey("F1");
+  ASSERT_TRUE(tmux.waitForText("Riflettore tipo:")) << tmux.capture();
+  tmux.typeText("SY");
+  ASSERT_TRUE(tmux.waitForText("Singel Reflector")) << tmux.capture();
+  for (const char* value : {"4000", "10700", "10150", "25.4", "25.4", "25.4"}) enter(value);
+  ASSERT_TRUE(tmux.waitForText("Sei sicuro?")) << tmux.capture();
+  tmux.typeText("Y");
+  ASSERT_TRUE(tmux.waitForText("Lunghezza elementi (mm)")) << tmux.capture();
+  for (const char* value : {"9800", "9700", "9600", "9500"}) enter(value);
+  ASSERT_TRUE(tmux.waitForText("CONTINUARE")) << tmux.capture();
+  tmux.sendKey("F1");
+  ASSERT_TRUE(tmux.waitForText("Spaziatura tra elementi")) << tmux.capture();
+  for (const char* value : {"2500", "3500", "4000", "4500"}) enter(value);
+  ASSERT_TRUE(tmux.waitForText("CONTINUA")) << tmux.capture();
+  tmux.sendKey("F1");
+  ASSERT_TRUE(tmux.waitForText("a causa del boom? (N/Y)")) << tmux.capture();
+  enter("N");
+  ASSERT_TRUE(tmux.waitForText("Results   page 1 of 2", 30000)) << tmux.capture();
+  const std::string results = tmux.capture();
+  EXPECT_NE(results.find("10.83 dBi"), std::string::npos) << results;
+  tmux.sendKey("F10");
+  ASSERT_TRUE(tmux.waitForExit(10000)) << tmux.capture();
+}
+
 }  // namespace
 }  // namespace yagi

@@ -88,6 +88,7 @@ class EditorTest : public ::testing::Test {
     display = std::make_unique<PauseScreens>();
     console = std::make_unique<Console>(*keys, display.get());
     display->watch(console->screen());
+    active = console.get();
     record = initial;
     runner = std::make_unique<SuiteRunner>();
     runner->add(program::kBedit, runBedit);
@@ -102,11 +103,52 @@ class EditorTest : public ::testing::Test {
     }
   }
 
+  // Runs one screen (or step) of the editor on `record` with the script, outside the
+  // dispatch loop. Returns the step a key left for, "" when the script ran out.
+  template <class Screen>
+  std::string runScreen(Screen screen) {
+    direct = std::make_unique<DirectSession>(record, dir.path(), script);
+    active = &direct->console;
+    try {
+      screen(direct->session);
+    } catch (const ScriptExhausted&) {
+      return "";
+    } catch (const StepTransfer& t) {
+      return t.step;
+    }
+    return "";
+  }
+
+  // A record as the reflector group leaves it: 144 MHz unless said, reflector lengths
+  // 1050, driven element 980, radii 5 and 4 for the directors, the group's spacings 420 (and
+  // L1 = 600 across the boom for the other arrangements).
+  void groupDone(const std::string& type, int directors, const std::string& unit = "mm",
+                 float frequency = 144) {
+    newAntenna(directors, unit, frequency);
+    record = initial;
+    record.reflector_type = type;
+    record.entry_mode = text::kAndra;
+    record.element_count = static_cast<int16_t>(directors + 2 + extraReflectorCount(type));
+    const float scale = unit == "Wavel." ? 1 / (299800.0f / 144) : unit == "Inch" ? 1 / 25.4f : 1;
+    for (int i = firstElementIndex(type); i <= 1; ++i) record.length(i) = 1050 * scale;
+    record.length(2) = 980 * scale;
+    for (int i = -1; i <= 2; ++i) record.radius(i) = 5 * scale;
+    record.radius(3) = 4 * scale;
+    record.reflector_geom_a = type == "S" ? 420 * scale : 600 * scale;
+    record.reflector_geom_b = type == "S" ? 0 : 420 * scale;
+    record.reflector_geom_c = type == "R" ? 420 * scale : 0;
+    record.distance(1, 2) = 420 * scale;
+    for (int i = firstElementIndex(type); i <= 2; ++i) {
+      record.accepted_length(i) = record.length(i);
+      record.half_length(i) = record.length(i) / 2;
+    }
+  }
+
   // The program the editor handed over to ("" when it did not).
   std::string handedTo() const { return ran.size() > 1 ? ran.back() : ""; }
   const SharedBlock& handed() const { return runner->handedRecords().back(); }
-  const VirtualScreen& screen() const { return console->screen(); }
-  int beeps() const { return console->beepCount(); }
+  const VirtualScreen& screen() const { return active->screen(); }
+  int beeps() const { return active->beepCount(); }
 
   TempDir dir;
   SharedBlock initial;
@@ -116,6 +158,8 @@ class EditorTest : public ::testing::Test {
   std::unique_ptr<PauseScreens> display;
   std::unique_ptr<Console> console;
   std::unique_ptr<SuiteRunner> runner;
+  std::unique_ptr<DirectSession> direct;
+  Console* active = nullptr;  // the console of the last run
   SharedBlock record;
   std::vector<std::string> ran;
   bool exhausted = false;

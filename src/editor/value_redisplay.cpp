@@ -1,0 +1,60 @@
+#include "editor/value_redisplay.h"
+
+#include "editor/display_masks.h"
+#include "editor/element_layout.h"
+#include "editor/element_length_screen.h"
+#include "shared/colours.h"
+
+namespace yagi::editor {
+
+ScreenPosition lengthValuePosition(int i) { return i <= 22 ? ScreenPosition{i + 1, 20} : ScreenPosition{i - 19, 52}; }
+
+ScreenPosition spacingValuePosition(int p) { return p < 22 ? ScreenPosition{p + 2, 19} : ScreenPosition{p - 18, 51}; }
+
+namespace {
+
+void writeValue(Console& con, ScreenPosition at, float v, const std::string& unit) {
+  con.locate(at.row, at.column);
+  con.printUsing(unitMask(v, unit), v);
+  con.print("", true);
+}
+
+}  // namespace
+
+void ShowReviewValue(EditorSession& s, ScreenPosition at, float v) {
+  s.record.number_mask = sizeMask(v);
+  s.console.setColours(colour::kValue.fg, colour::kValue.bg);
+  s.console.locate(at.row, at.column);
+  s.console.printUsing(s.record.number_mask, v);
+}
+
+void ShowSpacingValues(EditorSession& s) {
+  SharedBlock& r = s.record;
+  Console& con = s.console;
+  con.setColours(colour::kNormal.fg, colour::kNormal.bg);
+  const int n = directorCount(r);
+  for (int p = 2; p <= n + 1; ++p) {
+    r.loop_index = static_cast<float>(p);
+    con.setColours(colour::kValue.fg, colour::kValue.bg);
+    writeValue(con, spacingValuePosition(p), r.distance(p, p + 1), r.unit);
+  }
+  r.spacing_state = "REDIGERA33";
+}
+
+void WriteLengthValues(EditorSession& s) {
+  SharedBlock& r = s.record;
+  Console& con = s.console;
+  con.setColours(colour::kValue.fg, colour::kValue.bg);
+  for (int i = 3; i <= highestIndex(r); ++i) {
+    r.loop_index = static_cast<float>(i);
+    writeValue(con, lengthValuePosition(i), r.length(i), r.unit);
+  }
+  r.editor_state = "REDIGERA22";
+}
+
+void ShowLengthValues(EditorSession& s) {
+  WriteLengthValues(s);
+  ShowElementLengthScreen(s);
+}
+
+}  // namespace yagi::editor
