@@ -1,14 +1,13 @@
 // New antennas typed at the keyboard from the start program's main menu to the analysis,
 // in one process: every reflector arrangement with 0 to 40 directors reaches the analysis
-// with a complete record, and one antenna typed in three units gives one result.
+// with a complete record, and one antenna typed in three units gives the result the
+// yagi tool gives for it stored as a file.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
-#include "calc/analysis.h"
-#include "editor/analysis_preparation.h"
 #include "shared/keys.h"
 #include "bcalc/bcalc.h"
 #include "editor/bedit.h"
@@ -16,6 +15,7 @@
 #include "start/antenna_file.h"
 #include "start/bstart.h"
 #include "support/temp_dir.h"
+#include "tool/antenna_analysis.h"
 
 namespace yagi {
 namespace {
@@ -216,8 +216,8 @@ TypedAntenna sixElements(const std::string& unitKey) {
   return a;
 }
 
-// The same antenna as a stored file read back and analysed as the analysis tool does it.
-SharedBlock analysedFromFile() {
+// The same antenna stored as a millimetre file and analysed by the yagi tool's analysis.
+SharedBlock analysedFromFile(const test::TempDir& dir) {
   SharedBlock r;
   prepareRecordAtStart(r);
   r.element_count = 6;
@@ -233,18 +233,12 @@ SharedBlock analysedFromFile() {
   }
   for (int c = 1; c <= 3; ++c) r.radius(c) = static_cast<float>(kRadiusMm);
   r.reflector_geom_a = r.distance(1, 2);
-  SharedBlock fromFile;
-  prepareRecordAtStart(fromFile);
-  SequentialFile file = SequentialFile::fromText(formatAntennaFile(r), "SIX.ANT");
-  readAntennaFile(file, fromFile);
-  EXPECT_TRUE(editor::prepareForAnalysis(fromFile).complete);
-  calc::analyse(fromFile);
-  calc::restoreUserRecord(fromFile);
-  return fromFile;
+  writeAntennaFile(dir.file("SIX.ANT"), r);
+  return tool::analyseAntennaFile(dir.file("SIX.ANT")).record;
 }
 
 TEST_F(NewAntennaJourney, OneAntennaInThreeUnitsGivesTheFileResult) {
-  const SharedBlock reference = analysedFromFile();
+  const SharedBlock reference = analysedFromFile(dir);
   ASSERT_GT(reference.gain, 5.0f);  // a working beam
   for (const std::string unit : {"m", "I", "V"}) {
     SCOPED_TRACE("unit key " + unit);
