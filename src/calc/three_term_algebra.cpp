@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kLayers = 2;  // 1 real, 2 imaginary
 
-// One layer (real or imaginary) of the integrals of Part one: difference kernel at the
+// One layer (real or imaginary) of the kernel integrals: difference kernel at the
 // centre and at half the half length, end-point kernel.
 struct Layer {
   ConstBlock p0, p1, end;
