@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, where the machine lacks them.
 set -euo pipefail
 packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libcli11-dev tmux clang libclang-rt-14-dev)
+          nlohmann-json3-dev libcli11-dev libnlopt-cxx-dev tmux clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
