@@ -11,11 +11,18 @@ namespace yagi::calc::vec {
 
 namespace {
 
-const bool kUseAvx2 = avx2::supported();
+const bool kAvx2Supported = avx2::supported();
+bool kUseAvx2 = kAvx2Supported;
 
 }  // namespace
 
 bool vectorised() { return kUseAvx2; }
+
+bool setVectorised(bool on) {
+  const bool previous = kUseAvx2;
+  kUseAvx2 = on && kAvx2Supported;
+  return previous;
+}
 
 void sinCos(const double* x, double* s, double* c, int n) {
   int k = kUseAvx2 ? avx2::sinCos(x, s, c, n) : 0;

@@ -8,6 +8,9 @@ namespace yagi::calc::vec {
 
 // True when the four-lane versions are in use.
 bool vectorised();
+// Switches the four-lane versions off, or on again where the processor has them (tests of
+// the plain versions); returns the previous setting.
+bool setVectorised(bool on);
 
 void sinCos(const double* x, double* s, double* c, int n);
 void cosines(const double* x, double* c, int n);

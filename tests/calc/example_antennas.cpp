@@ -1,0 +1,65 @@
+#include "calc/example_antennas.h"
+
+#include <stdexcept>
+
+#include "calc/analysis.h"
+#include "editor/analysis_preparation.h"
+#include "start/antenna_file.h"
+
+namespace yagi::test {
+
+SharedBlock storedExample(const std::string& name) {
+  SharedBlock record;
+  prepareRecordAtStart(record);
+  readAntennaFile("../examples/data/" + name + ".ANT", record);
+  return record;
+}
+
+SharedBlock preparedForAnalysis(SharedBlock stored) {
+  if (!editor::prepareForAnalysis(stored).complete)
+    throw std::invalid_argument("antenna with a zero distance");
+  return stored;
+}
+
+SharedBlock analysed(SharedBlock stored) {
+  SharedBlock record = preparedForAnalysis(std::move(stored));
+  calc::analyse(record);
+  calc::restoreUserRecord(record);
+  return record;
+}
+
+SharedBlock handBuiltAntenna(const std::string& reflectorType, int directors, float l1, float l2,
+                             float l3) {
+  SharedBlock r;
+  prepareRecordAtStart(r);
+  r.reflector_type = reflectorType;
+  r.unit = text::kUnitMm;
+  r.frequency = 144;
+  r.antenna_name = "HAND";
+  const int first = firstElementIndex(reflectorType);
+  const int last = directors + 2;
+  r.element_count = static_cast<int16_t>(last + extraReflectorCount(reflectorType));
+  for (int i = first; i <= last; ++i) {
+    const float length = i <= 1 ? 1060.0f : i == 2 ? 980.0f : 930.0f - 5.0f * (i - 3);
+    r.length(i) = length;
+    r.half_length(i) = length / 2;
+  }
+  for (int c = -1; c <= 3; ++c) r.radius(c) = 4;
+  for (int i = 2; i < last; ++i) r.distance(i, i + 1) = 300 + 20.0f * (i - 2);
+  r.reflector_geom_a = l1;
+  r.reflector_geom_b = l2;
+  r.reflector_geom_c = l3;
+  if (reflectorType == "S") r.distance(1, 2) = l1;
+  if (reflectorType == "D" || reflectorType == "T") {
+    r.distance(0, 1) = l1;
+    r.distance(1, 2) = l2;
+  }
+  if (reflectorType == "R") {
+    r.distance(-1, 0) = l1;
+    r.distance(0, 1) = l2;
+    r.distance(1, 2) = l3;
+  }
+  return r;
+}
+
+}  // namespace yagi::test
