@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "start/antenna_file.h"
+#include "support/sample_antennas.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
@@ -81,16 +83,50 @@ TEST_F(BstartInTerminal, MissingSettingsFileStopsWithAClearReport) {
   EXPECT_NE(screen.find("GRAFIK.FIL"), std::string::npos) << screen;
 }
 
-TEST_F(BstartInTerminal, SigtermGivesTheTerminalBack) {
-  test::TmuxSession tmux("sh -c '" + test::binDirectory() +
-                             "/bstart </dev/tty & pid=$!; sleep 1; kill -TERM $pid; wait $pid; "
-                             "echo status=$?; stty -a | grep -o -- \"-\\?echo \"'",
-                         dir.path());
-  ASSERT_TRUE(tmux.waitForExit(8000)) << tmux.capture();
-  const std::string screen = tmux.capture();
-  EXPECT_NE(screen.find("status=143"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("\necho"), std::string::npos) << screen;  // echo is back on
-  EXPECT_EQ(screen.find("-echo"), std::string::npos) << screen;
+TEST_F(BstartInTerminal, SignalsAndCrashesGiveTheTerminalBack) {
+  // A signal from outside (TERM, HUP) and a crash (SEGV, ABRT): each ends the program with
+  // the signal's status, and the terminal has its line modes back.
+  for (const auto& [signal, status] : {std::pair{"TERM", 143}, std::pair{"HUP", 129},
+                                       std::pair{"SEGV", 139}, std::pair{"ABRT", 134}}) {
+    test::TmuxSession tmux("sh -c '" + test::binDirectory() +
+                               "/bstart </dev/tty & pid=$!; sleep 1; kill -" + signal +
+                               " $pid; wait $pid; echo status=$?; stty -a | grep -o -- \"-\\?echo \"'",
+                           dir.path());
+    ASSERT_TRUE(tmux.waitForExit(8000)) << signal << "\n" << tmux.capture();
+    const std::string screen = tmux.capture();
+    EXPECT_NE(screen.find("status=" + std::to_string(status)), std::string::npos) << signal << "\n" << screen;
+    EXPECT_NE(screen.find("\necho"), std::string::npos) << signal << "\n" << screen;  // echo is back on
+    EXPECT_EQ(screen.find("-echo"), std::string::npos) << signal << "\n" << screen;
+  }
+}
+
+// The programs are found beside the running one: a results program that is missing or
+// cannot be run takes the error handler's path, and the start program goes on.
+TEST_F(BstartInTerminal, MissingOrUnrunnableTargetProgramIsReported) {
+  test::TempDir bin;
+  std::filesystem::copy_file(test::binDirectory() + "/bstart", bin.file("bstart"));
+  std::filesystem::create_directory(dir.file("data"));
+  dir.write("data/A.ANT", formatAntennaFile(test::threeElementAntenna("A")));
+  for (const auto& [runnable, message] : {std::pair{false, "File not found"},
+                                          std::pair{true, "Errore (nomefile,numero"}}) {
+    if (runnable) {
+      bin.write("present", "#!/bin/sh\n");  // there, but not executable
+      std::filesystem::permissions(bin.file("present"), std::filesystem::perms::owner_read);
+    }
+    test::TmuxSession tmux(bin.file("bstart"), dir.path());
+    ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+    tmux.sendKey("F2");
+    ASSERT_TRUE(tmux.waitForText("A.ANT")) << tmux.capture();
+    tmux.typeText("A");
+    tmux.sendKey("Enter");
+    ASSERT_TRUE(tmux.waitForText(message)) << tmux.capture();
+    EXPECT_NE(tmux.capture().find("Nome dell'antenna"), std::string::npos) << tmux.capture();
+    tmux.sendKey("F1");
+    tmux.sendKey("Enter");
+    ASSERT_TRUE(tmux.waitForText("BEAMWORK")) << tmux.capture();
+    tmux.sendKey("F3");
+    EXPECT_TRUE(tmux.waitForExit());
+  }
 }
 
 }  // namespace
