@@ -45,6 +45,7 @@ std::vector<std::string> SuiteRunner::run(const std::string& first, SharedBlock&
     } catch (HandOffTransfer& transfer) {
       record = decodeRecord(transfer.carrier);
       handed_.push_back(record);
+      targets_.push_back(transfer.target);
       next = transfer.target;
     }
   }

@@ -58,12 +58,15 @@ class SuiteRunner : public Launcher {
                                const std::string& workDirectory = ".", int maxPrograms = 1000);
   [[noreturn]] void handOff(ProgramContext& context, const std::string& target) override;
 
-  // The record as each hand-off carried it (decoded from the carrier bytes).
+  // The record as each hand-off carried it (decoded from the carrier bytes), and the
+  // program it was handed to.
   const std::vector<SharedBlock>& handedRecords() const { return handed_; }
+  const std::vector<std::string>& handedTargets() const { return targets_; }
 
  private:
   std::map<std::string, ProgramEntry> programs_;
   std::vector<SharedBlock> handed_;
+  std::vector<std::string> targets_;
 };
 
 // Thrown by SuiteRunner::handOff and caught by its run loop only.

@@ -54,7 +54,7 @@ class Watchdog {
 };
 
 // What every record handed from one program to the next must satisfy. Empty when it does.
-std::string checkHandedRecord(const SharedBlock& r) {
+std::string checkHandedRecord(const SharedBlock& r, const std::string& target) {
   const int extra = extraReflectorCount(r.reflector_type);
   const int first = firstElementIndex(r.reflector_type);
   if (r.element_count < 0 || r.element_count > 45) return "element_count out of range";
@@ -68,6 +68,18 @@ std::string checkHandedRecord(const SharedBlock& r) {
   if (last >= 2 && (!r.length.bounds(0).contains(first) || !r.length.bounds(0).contains(last) ||
                     !r.half_length.bounds(0).contains(last) || !r.distance.bounds(0).contains(last)))
     return "elements beyond the per-element arrays";
+  // On the way into the analysis element_count is the last index and every length is in
+  // wavelengths (at most 1.25 wavelengths plus the end correction); everywhere else the
+  // lengths are in the user's unit.
+  if (target == program::kBcalc) {
+    if (r.element_count < 2 || r.element_count > 42) return "the analysis gets no last element index";
+    for (int i = first; i <= r.element_count; ++i)
+      if (!(r.length(i) > 0 && r.length(i) < 1.5f)) return "a length handed to the analysis is not in wavelengths";
+  } else if (last >= 2 && r.unit == text::kUnitMm && r.frequency > 0) {
+    const float wavelength = 299800.0f / r.frequency;
+    for (int i = first; i <= last; ++i)
+      if (r.length(i) > 1.5f * wavelength) return "a length in mm is longer than 1.5 wavelengths";
+  }
   for (const std::string* s : {&r.mode, &r.entry_mode})
     if (!(s->empty() || *s == text::kNy || *s == text::kAndra || *s == text::kPresentera ||
           *s == text::kZero))
@@ -106,7 +118,7 @@ void storm(unsigned seed, long keys, std::vector<std::string> prefix) {
         ++programStarts()[name];
       const auto& handed = runner.handedRecords();
       for (; checked < handed.size(); ++checked) {
-        const std::string fault = checkHandedRecord(handed[checked]);
+        const std::string fault = checkHandedRecord(handed[checked], runner.handedTargets()[checked]);
         ASSERT_EQ(fault, "") << "seed " << seed << ", hand-off " << checked << "\nlast keys: "
                              << randomKeys.lastKeys() << "\n" << console.screen().dump();
       }
@@ -117,7 +129,8 @@ void storm(unsigned seed, long keys, std::vector<std::string> prefix) {
            << "\n" << console.screen().dump();
   }
   for (; checked < runner.handedRecords().size(); ++checked)
-    EXPECT_EQ(checkHandedRecord(runner.handedRecords()[checked]), "") << "seed " << seed;
+    EXPECT_EQ(checkHandedRecord(runner.handedRecords()[checked], runner.handedTargets()[checked]), "")
+        << "seed " << seed;
 }
 
 TEST(KeyStorm, ThousandsOfRandomKeysAcrossEveryScreen) {
@@ -129,8 +142,17 @@ TEST(KeyStorm, ThousandsOfRandomKeysAcrossEveryScreen) {
   const std::vector<std::string> typed = {keys::function(1), "3", keys::kEnter, "m", keys::kEnter,
                                           "1", "4", "4", keys::kEnter, "S", keys::kEnter,
                                           keys::function(1)};
-  for (unsigned seed = 1; seed <= 12; ++seed)
-    storm(seed, 5000, seed % 3 == 0 ? none : seed % 3 == 1 ? loaded : typed);
+  // A whole new antenna typed to the analysis: double reflector, two directors, no boom
+  // correction; the storm goes on in the results program.
+  const std::string CR = keys::kEnter;
+  const std::vector<std::string> analysed = {
+      keys::function(1), "2", CR, "m", "1", "4", "4", CR, "S", "T", "O", "R", "M", CR,
+      keys::function(1), "D", "Y", "6", "0", "0", CR, "4", "2", "0", CR,
+      "1", "0", "5", "0", CR, "1", "0", "5", "0", CR, "9", "8", "0", CR,
+      "5", CR, "5", CR, "5", CR, "4", CR, "Y", "9", "3", "0", CR, CR, keys::function(1),
+      "3", "0", "0", CR, CR, keys::function(1), "N", CR};
+  const std::vector<std::string>* prefixes[] = {&none, &loaded, &typed, &analysed};
+  for (unsigned seed = 1; seed <= 16; ++seed) storm(seed, 5000, *prefixes[seed % 4]);
   std::string summary;
   for (const auto& [name, count] : programStarts()) summary += name + " " + std::to_string(count) + "  ";
   std::printf("programs started (journeys that ended): %s\n", summary.c_str());
