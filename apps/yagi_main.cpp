@@ -1,5 +1,9 @@
+#include <unistd.h>
+
 #include <iostream>
 
 #include "tool/yagi_cli.h"
 
-int main(int argc, char** argv) { return yagi::tool::runYagiCli(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+  return yagi::tool::runYagiCli(argc, argv, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+}

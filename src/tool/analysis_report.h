@@ -4,12 +4,20 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "tool/antenna_analysis.h"
 
 namespace yagi::tool {
 
 std::string formatTextReport(const AnalysedAntenna& antenna);
+
+// The summary's lines, label and value, for other writers of the same figures.
+struct SummaryLine {
+  std::string label;
+  std::string value;
+};
+std::vector<SummaryLine> summaryLines(const AnalysedAntenna& antenna);
 nlohmann::json jsonReport(const AnalysedAntenna& antenna);
 
 // Words for a reflector code ("S" single, ...).

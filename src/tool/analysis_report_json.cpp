@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "shared/cp437.h"
 #include "tool/analysis_report.h"
 #include "tool/number_text.h"
@@ -7,11 +5,6 @@
 namespace yagi::tool {
 
 namespace {
-
-nlohmann::json number(double value) {
-  if (!std::isfinite(value)) return nullptr;  // JSON has no infinity or NaN
-  return shortestDouble(static_cast<float>(value));
-}
 
 nlohmann::json perElement(const BoundedArray& a, int first, int last) {
   nlohmann::json out = nlohmann::json::object();
@@ -48,10 +41,10 @@ nlohmann::json jsonReport(const AnalysedAntenna& a) {
   j["term1_im"] = perElement(r.term1_im, first, last);
   j["pattern_1"] = pattern(r.pattern_1);
   j["pattern_2"] = pattern(r.pattern_2);
-  j["front_to_back"] = number(a.figures.front_to_back_db);
-  j["beamwidth_1"] = number(a.figures.beamwidth_1_deg);
-  j["beamwidth_2"] = number(a.figures.beamwidth_2_deg);
-  j["swr_50"] = number(standingWaveRatio(r.input_resistance, r.input_reactance, 50));
+  j["front_to_back"] = jsonNumber(a.figures.front_to_back_db);
+  j["beamwidth_1"] = jsonNumber(a.figures.beamwidth_1_deg);
+  j["beamwidth_2"] = jsonNumber(a.figures.beamwidth_2_deg);
+  j["swr_50"] = jsonNumber(standingWaveRatio(r.input_resistance, r.input_reactance, 50));
   return j;
 }
 

@@ -10,8 +10,19 @@ namespace yagi::tool {
 
 namespace {
 
-void refuseOn(const calc::InputProblem& problem, const std::string& source) {
-  if (problem) throw InputError(source + ": " + problem.description);
+// The checks and the editor's preparation, in place: the record is left as the analysis
+// receives it. Returns the first problem in words, or an empty text.
+std::string prepareChecked(SharedBlock& record) {
+  if (calc::InputProblem p = calc::checkCodesAndFrequency(record)) return p.description;
+  if (calc::InputProblem p = calc::checkElementRange(
+          record, record.element_count - extraReflectorCount(record.reflector_type)))
+    return p.description;
+  const editor::ElementDistances distances = editor::prepareForAnalysis(record);
+  if (!distances.complete)
+    return "elements " + std::to_string(distances.reflector) + " and " +
+           std::to_string(distances.element) + " are at zero distance";
+  if (calc::InputProblem p = calc::checkAnalysisInput(record)) return p.description;
+  return {};
 }
 
 }  // namespace
@@ -31,20 +42,31 @@ SharedBlock loadAntennaRecord(const std::string& path) {
   return record;
 }
 
-AnalysedAntenna analyseLoadedRecord(SharedBlock record, const std::string& source, double z0) {
-  refuseOn(calc::checkCodesAndFrequency(record), source);
-  refuseOn(calc::checkElementRange(record, record.element_count - extraReflectorCount(record.reflector_type)),
-           source);
-  const editor::ElementDistances distances = editor::prepareForAnalysis(record);
-  if (!distances.complete)
-    throw InputError(source + ": elements " + std::to_string(distances.reflector) + " and " +
-                     std::to_string(distances.element) + " are at zero distance");
-  refuseOn(calc::checkAnalysisInput(record), source);
+AnalysisOutcome tryAnalyseLoadedRecord(SharedBlock record, double z0) {
+  AnalysisOutcome outcome;
+  outcome.problem = prepareChecked(record);
+  if (!outcome.problem.empty()) return outcome;
   calc::analyse(record);
-  refuseOn(calc::checkAnalysisResults(record), source);
+  if (calc::InputProblem p = calc::checkAnalysisResults(record)) {
+    outcome.problem = p.description;
+    return outcome;
+  }
   calc::restoreUserRecord(record);
-  AnalysedAntenna result{record, deriveFigures(record, z0)};
-  return result;
+  const DerivedFigures figures = deriveFigures(record, z0);
+  outcome.antenna = AnalysedAntenna{std::move(record), figures};
+  return outcome;
+}
+
+AnalysedAntenna analyseLoadedRecord(SharedBlock record, const std::string& source, double z0) {
+  AnalysisOutcome outcome = tryAnalyseLoadedRecord(std::move(record), z0);
+  if (!outcome.antenna) throw InputError(source + ": " + outcome.problem);
+  return std::move(*outcome.antenna);
+}
+
+void checkLoadedRecord(const SharedBlock& record, const std::string& source) {
+  SharedBlock copy = record;
+  const std::string problem = prepareChecked(copy);
+  if (!problem.empty()) throw InputError(source + ": " + problem);
 }
 
 AnalysedAntenna analyseAntennaFile(const std::string& path, double z0) {

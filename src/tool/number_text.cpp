@@ -1,6 +1,8 @@
 #include "tool/number_text.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace yagi::tool {
@@ -12,5 +14,17 @@ std::string shortestText(float value) {
 }
 
 double shortestDouble(float value) { return std::strtod(shortestText(value).c_str(), nullptr); }
+
+nlohmann::json jsonNumber(double value) {
+  if (!std::isfinite(value)) return nullptr;
+  return shortestDouble(static_cast<float>(value));
+}
+
+std::string fixedText(double value, int decimals) {
+  if (!std::isfinite(value)) return value > 0 ? "infinite" : "none";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  return buffer;
+}
 
 }  // namespace yagi::tool

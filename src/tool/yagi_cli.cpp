@@ -5,6 +5,9 @@
 
 #include "tool/analysis_report.h"
 #include "tool/antenna_analysis.h"
+#include "tool/nec_command.h"
+#include "tool/plot_command.h"
+#include "tool/sweep_command.h"
 
 namespace yagi::tool {
 
@@ -12,7 +15,8 @@ namespace {
 constexpr int kBadInput = 2;
 }
 
-int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+               bool errIsTerminal) {
   CLI::App app{"Headless analysis of Yagi-Uda antennas stored as .ANT files"};
   app.name("yagi");
   app.require_subcommand(1);
@@ -22,6 +26,12 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   CLI::App* analyse = app.add_subcommand("analyse", "Analyse one antenna file and print its figures");
   analyse->add_option("FILE.ANT", file, "the antenna file")->required();
   analyse->add_flag("--json", json, "print one JSON object instead of the summary");
+  SweepCommand sweep;
+  sweep.add(app);
+  PlotCommand plot;
+  plot.add(app);
+  NecCommand nec;
+  nec.add(app);
 
   try {
     app.parse(argc, argv);
@@ -43,6 +53,12 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
         out << jsonReport(antenna).dump(2) << "\n";
       else
         out << formatTextReport(antenna);
+    } else if (sweep.chosen()) {
+      sweep.run(out, err, errIsTerminal);
+    } else if (plot.chosen()) {
+      plot.run();
+    } else if (nec.chosen()) {
+      nec.run(out);
     }
   } catch (const InputError& e) {
     err << "yagi: " << e.what() << "\n";

@@ -5,7 +5,9 @@
 
 namespace yagi::tool {
 
-// Exit status: 0 success, 2 bad input or usage.
-int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// Exit status: 0 success, 2 bad input or usage. errIsTerminal: err goes to a terminal, so
+// a long sweep may show its progress there.
+int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+               bool errIsTerminal = false);
 
 }  // namespace yagi::tool

@@ -1,9 +1,8 @@
-#include "tool/yagi_cli.h"
+#include "tool/tool_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "start/antenna_file.h"
 #include "support/sample_antennas.h"
@@ -14,19 +13,8 @@ namespace {
 
 SharedBlock threeElements() { return test::threeElementAntenna(); }
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun yagiCli(std::vector<std::string> args) {
-  args.insert(args.begin(), "yagi");
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  const int status = tool::runYagiCli(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::yagiCli;
 
 TEST(YagiAnalyse, JsonCarriesTheRecordsResultsAndTheDerivedFigures) {
   test::TempDir dir;

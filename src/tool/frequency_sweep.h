@@ -1,0 +1,54 @@
+#pragma once
+// The analysis of one antenna at many frequencies with its metal unchanged: gain, front-to-
+// back ratio and input impedance per frequency. The points are independent analyses and
+// run side by side on as many threads as asked; the results come back in frequency order
+// whatever order the threads finish in.
+
+#include <string>
+#include <vector>
+
+#include "shared/shared_block.h"
+
+namespace yagi::tool {
+
+struct SweepSettings {
+  double from_mhz = 0;
+  double to_mhz = 0;
+  int points = 1;
+  double z0 = 50;
+  int jobs = 0;  // threads; 0 for one per core
+};
+
+struct SweepPoint {
+  float frequency = 0;  // MHz, as the analysis used it
+  bool evaluated = false;
+  std::string problem;  // why the point was not evaluated
+  double gain_dbi = 0;
+  double front_to_back_db = 0;
+  double input_resistance = 0;
+  double input_reactance = 0;
+  double swr = 0;  // against SweepSettings::z0; infinity for total reflection
+};
+
+// Told after each finished point, from whichever thread finished it (one at a time).
+class SweepProgress {
+ public:
+  virtual ~SweepProgress() = default;
+  virtual void pointsDone(int done, int total) = 0;
+};
+
+// `points` frequencies evenly from `from_mhz` to `to_mhz`, both included (one point: from).
+std::vector<double> sweepFrequencies(const SweepSettings& settings);
+
+// Threads for a sweep: `jobs`, or one per core for 0, and never more than the points.
+int sweepThreads(const SweepSettings& settings);
+
+// The sweep of an antenna record as loaded (user's unit, total element count). The record
+// must pass the checks of the analysis at its own frequency (else InputError naming
+// `source`); a frequency at which the analysis cannot evaluate the antenna is a point with
+// its problem, the other points are unaffected.
+std::vector<SweepPoint> sweepAntenna(const SharedBlock& loaded, const std::string& source,
+                                     const SweepSettings& settings,
+                                     SweepProgress* progress = nullptr);
+
+}  // namespace yagi::tool

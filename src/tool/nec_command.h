@@ -1,0 +1,25 @@
+#pragma once
+// yagi nec FILE.ANT [--segments N]: the antenna as a NEC-2 card deck on standard output.
+
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <string>
+
+#include "tool/nec_deck.h"
+
+namespace yagi::tool {
+
+class NecCommand {
+ public:
+  void add(CLI::App& app);
+  bool chosen() const { return verb_ && verb_->parsed(); }
+  // Throws InputError for a bad file.
+  void run(std::ostream& out) const;
+
+ private:
+  CLI::App* verb_ = nullptr;
+  std::string file_;
+  int segments_ = kDefaultNecSegments;
+};
+
+}  // namespace yagi::tool

@@ -1,0 +1,26 @@
+#pragma once
+// An antenna as a NEC-2 card deck: one straight wire (GW) per element at its place, in
+// free space, fed by a 1 V source on the centre segment of the driven element, at the
+// antenna's frequency, with radiation patterns over both planes of the analysis.
+//
+// Geometry in metres: the elements lie along z, the boom along x with the directors
+// towards +x, the driven element at the origin. The first RP card is the plane of the
+// elements (phi 0, theta -180 to 180 degrees: theta 90 is the front), the second the
+// plane perpendicular to them (theta 90, phi 0 to 360: phi 0 is the front).
+
+#include <string>
+
+#include "shared/shared_block.h"
+
+namespace yagi::tool {
+
+inline constexpr int kDefaultNecSegments = 21;
+
+// The deck of an antenna record as loaded (user's unit, total element count), with
+// `segments` (odd, so that there is a centre segment) per element. Throws InputError
+// naming `source` for a record the analysis would refuse, or a "Wavel." record without
+// a frequency.
+std::string necDeck(const SharedBlock& loaded, const std::string& source,
+                    int segments = kDefaultNecSegments);
+
+}  // namespace yagi::tool

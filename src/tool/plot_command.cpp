@@ -1,0 +1,20 @@
+#include "tool/plot_command.h"
+
+#include "tool/antenna_analysis.h"
+#include "tool/cli_options.h"
+#include "tool/pattern_plot.h"
+
+namespace yagi::tool {
+
+void PlotCommand::add(CLI::App& app) {
+  verb_ = app.add_subcommand("plot", "Draw both radiation patterns and the figures as SVG");
+  verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
+  verb_->add_option("--svg", svg_, "the SVG file to write")->required();
+  addLineImpedanceOption(*verb_, z0_);
+}
+
+void PlotCommand::run() const {
+  writeOutputFile("--svg", svg_, patternPlotSvg(analyseAntennaFile(file_, z0_)));
+}
+
+}  // namespace yagi::tool

@@ -1,0 +1,23 @@
+#pragma once
+// yagi plot FILE.ANT --svg OUT.svg [--z0 OHMS]: both patterns and the figures as SVG.
+
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <string>
+
+namespace yagi::tool {
+
+class PlotCommand {
+ public:
+  void add(CLI::App& app);
+  bool chosen() const { return verb_ && verb_->parsed(); }
+  // Throws InputError for a bad file or an output that cannot be written.
+  void run() const;
+
+ private:
+  CLI::App* verb_ = nullptr;
+  std::string file_, svg_;
+  double z0_ = 50;
+};
+
+}  // namespace yagi::tool

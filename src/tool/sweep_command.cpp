@@ -1,0 +1,63 @@
+#include "tool/sweep_command.h"
+
+#include <ostream>
+
+#include "shared/cp437.h"
+#include "tool/antenna_analysis.h"
+#include "tool/cli_options.h"
+#include "tool/number_text.h"
+#include "tool/sweep_plot.h"
+#include "tool/sweep_report.h"
+#include "tool/terminal_progress.h"
+
+namespace yagi::tool {
+
+namespace {
+constexpr int kMostPoints = 100000;
+constexpr int kMostJobs = 1024;
+}  // namespace
+
+void SweepCommand::add(CLI::App& app) {
+  verb_ = app.add_subcommand(
+      "sweep", "Analyse one antenna at evenly spaced frequencies with its dimensions fixed");
+  verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
+  verb_->add_option("--from", settings_.from_mhz, "first frequency, MHz")
+      ->required()
+      ->check(positiveFinite());
+  verb_->add_option("--to", settings_.to_mhz, "last frequency, MHz")
+      ->required()
+      ->check(positiveFinite());
+  verb_->add_option("--points", settings_.points, "number of frequencies, both ends included")
+      ->required()
+      ->check(CLI::Range(1, kMostPoints));
+  CLI::Option* json = verb_->add_flag("--json", json_, "print one JSON object");
+  CLI::Option* csv = verb_->add_flag("--csv", csv_, "print CSV with a header line");
+  json->excludes(csv);
+  addLineImpedanceOption(*verb_, settings_.z0);
+  verb_->add_option("--jobs", settings_.jobs, "threads to use (default: one per core)")
+      ->check(CLI::Range(1, kMostJobs));
+  svgOption_ = verb_->add_option("--svg", svg_, "also draw gain, F/B and SWR over frequency into this SVG file");
+}
+
+void SweepCommand::run(std::ostream& out, std::ostream& err, bool errIsTerminal) const {
+  if (settings_.from_mhz > settings_.to_mhz)
+    throw InputError("--from " + fixedText(settings_.from_mhz, 3) + " is above --to " +
+                     fixedText(settings_.to_mhz, 3));
+  if (settings_.points == 1 && settings_.from_mhz != settings_.to_mhz)
+    throw InputError("--points 1 needs --from equal to --to");
+  const SharedBlock antenna = loadAntennaRecord(file_);
+  TerminalProgress progress(err);
+  const std::vector<SweepPoint> points =
+      sweepAntenna(antenna, file_, settings_, errIsTerminal ? &progress : nullptr);
+  progress.finish();
+  if (svgOption_->count() > 0)
+    writeOutputFile("--svg", svg_, sweepPlotSvg(cp437::toUtf8(antenna.antenna_name), settings_, points));
+  if (json_)
+    out << sweepJson(antenna, settings_, points).dump(2) << "\n";
+  else if (csv_)
+    out << formatSweepCsv(points);
+  else
+    out << formatSweepText(antenna, settings_, points);
+}
+
+}  // namespace yagi::tool

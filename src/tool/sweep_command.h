@@ -1,0 +1,29 @@
+#pragma once
+// yagi sweep FILE.ANT --from MHZ --to MHZ --points N [--json|--csv] [--z0 OHMS]
+//                     [--jobs N] [--svg OUT.svg]
+
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <string>
+
+#include "tool/frequency_sweep.h"
+
+namespace yagi::tool {
+
+class SweepCommand {
+ public:
+  void add(CLI::App& app);
+  bool chosen() const { return verb_ && verb_->parsed(); }
+  // Throws InputError for a bad file or a bad combination of options.
+  void run(std::ostream& out, std::ostream& err, bool errIsTerminal) const;
+
+ private:
+  CLI::App* verb_ = nullptr;
+  std::string file_;
+  SweepSettings settings_;
+  bool json_ = false, csv_ = false;
+  std::string svg_;
+  CLI::Option* svgOption_ = nullptr;
+};
+
+}  // namespace yagi::tool

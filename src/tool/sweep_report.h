@@ -1,0 +1,20 @@
+#pragma once
+// Writers of a frequency sweep: a table for a person, CSV with one header line, and one
+// JSON object. A point the analysis could not evaluate keeps its row and says why.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "shared/shared_block.h"
+#include "tool/frequency_sweep.h"
+
+namespace yagi::tool {
+
+std::string formatSweepText(const SharedBlock& antenna, const SweepSettings& settings,
+                            const std::vector<SweepPoint>& points);
+std::string formatSweepCsv(const std::vector<SweepPoint>& points);
+nlohmann::json sweepJson(const SharedBlock& antenna, const SweepSettings& settings,
+                         const std::vector<SweepPoint>& points);
+
+}  // namespace yagi::tool

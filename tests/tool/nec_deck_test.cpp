@@ -1,0 +1,190 @@
+// The NEC-2 export: the deck's cards and geometry, and the deck run through nec2c with its
+// gain and impedance held against the analysis.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "start/antenna_file.h"
+#include "support/sample_antennas.h"
+#include "support/temp_dir.h"
+#include "tool/antenna_analysis.h"
+#include "tool/nec_deck.h"
+#include "tool/tool_test_support.h"
+
+namespace yagi {
+namespace {
+
+struct Card {
+  std::string name;
+  std::vector<double> values;
+};
+
+std::vector<Card> cards(const std::string& deck) {
+  std::vector<Card> out;
+  std::istringstream in(deck);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    Card c;
+    fields >> c.name;
+    if (c.name != "CM")
+      for (double v; fields >> v;) c.values.push_back(v);
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<Card> named(const std::vector<Card>& all, const std::string& name) {
+  std::vector<Card> out;
+  for (const Card& c : all)
+    if (c.name == name) out.push_back(c);
+  return out;
+}
+
+TEST(NecDeck, CardsInOrderOneWirePerElementFedAtTheDrivenElementsCentre) {
+  const SharedBlock antenna =
+      test::withReflectorArrangement(test::threeElementAntenna(), "T", 300, 420);
+  const std::vector<Card> deck = cards(tool::necDeck(antenna, "T.ANT", 15));
+  std::string order;
+  for (const Card& c : deck)
+    if (order.empty() || order.substr(order.size() - 2) != c.name) order += c.name;
+  EXPECT_EQ(order, "CMCEGWGEEXFRRPEN");
+
+  const std::vector<Card> wires = named(deck, "GW");
+  ASSERT_EQ(wires.size(), 5u) << "elements -1 .. 3";
+  // GW tag segments x1 y1 z1 x2 y2 z2 radius, metres; elements along z.
+  std::map<int, std::vector<double>> byTag;
+  for (const Card& w : wires) {
+    ASSERT_EQ(w.values.size(), 9u);
+    byTag[static_cast<int>(w.values[0])] = w.values;
+    EXPECT_EQ(w.values[1], 15);
+    EXPECT_DOUBLE_EQ(w.values[2], w.values[5]);
+    EXPECT_DOUBLE_EQ(w.values[3], w.values[6]);
+    EXPECT_DOUBLE_EQ(w.values[4], -w.values[7]);
+    EXPECT_NEAR(w.values[8], 0.004, 1e-9);
+  }
+  // Tags follow the element numbers: -1, 0, 1 the triple reflector, 2 driven, 3 director.
+  EXPECT_NEAR(byTag[1][2], -0.42, 1e-7);
+  EXPECT_NEAR(byTag[1][3], 0.3, 1e-7);
+  EXPECT_NEAR(byTag[2][3], -0.3, 1e-7);
+  EXPECT_NEAR(byTag[3][3], 0, 1e-9);
+  EXPECT_NEAR(byTag[3][2], -0.42, 1e-7);
+  EXPECT_EQ(byTag[4][2], 0);
+  EXPECT_NEAR(byTag[4][7], 0.49, 1e-7) << "half of 980 mm";
+  EXPECT_NEAR(byTag[5][2], 0.31, 1e-7);
+
+  const Card ex = named(deck, "EX").at(0);
+  EXPECT_EQ(ex.values[1], 4) << "the driven element's tag";
+  EXPECT_EQ(ex.values[2], 8) << "centre of 15 segments";
+  EXPECT_EQ(named(deck, "FR").at(0).values.at(4), 144);
+  EXPECT_EQ(named(deck, "RP").size(), 2u);
+}
+
+TEST(NecDeck, WavelengthAntennaGivesTheSameMetalAsInMillimetres) {
+  SharedBlock mm = test::withReflectorArrangement(test::threeElementAntenna(), "R", 500, 60, 400);
+  SharedBlock wavel = mm;
+  const double w = 299800.0 / 144;
+  wavel.unit = text::kUnitWavel;
+  for (int e = -1; e <= 3; ++e) {
+    wavel.length(e) = static_cast<float>(mm.length(e) / w);
+    wavel.half_length(e) = static_cast<float>(mm.half_length(e) / w);
+    wavel.radius(e) = static_cast<float>(mm.radius(e) / w);
+    for (int j = -1; j <= 3; ++j) wavel.distance(e, j) = static_cast<float>(mm.distance(e, j) / w);
+  }
+  for (float* g : {&wavel.reflector_geom_a, &wavel.reflector_geom_b, &wavel.reflector_geom_c})
+    *g = static_cast<float>(*g / w);
+  const std::vector<Card> a = named(cards(tool::necDeck(mm, "MM.ANT")), "GW");
+  const std::vector<Card> b = named(cards(tool::necDeck(wavel, "WAVEL.ANT")), "GW");
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t k = 0; k < a.size(); ++k)
+    for (std::size_t v = 2; v < 9; ++v)
+      EXPECT_NEAR(a[k].values[v], b[k].values[v], 2e-6) << "wire " << k << " value " << v;
+
+  wavel.frequency = 0;
+  try {
+    tool::necDeck(wavel, "WAVEL.ANT");
+    FAIL() << "a wavelength antenna without a frequency has no metal";
+  } catch (const tool::InputError& e) {
+    EXPECT_NE(std::string(e.what()).find("WAVEL.ANT: frequency 0"), std::string::npos) << e.what();
+  }
+}
+
+// What nec2c prints for a deck: the input impedance of the source and the total gain in
+// the first pattern plane towards the front (theta 90) and the back (theta -90).
+struct NecFigures {
+  double r = NAN, x = NAN, front = NAN, back = NAN;
+};
+
+NecFigures readNecOutput(const std::string& path) {
+  std::ifstream in(path);
+  NecFigures f;
+  bool impedanceNext = false, inPattern = false;
+  int headerLines = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
+      impedanceNext = true;
+      headerLines = 0;
+      continue;
+    }
+    if (impedanceNext && ++headerLines == 3) {
+      std::istringstream v(line);
+      double skip;
+      v >> skip >> skip >> skip >> skip >> skip >> skip >> f.r >> f.x;
+      impedanceNext = false;
+    }
+    if (line.find("RADIATION PATTERNS") != std::string::npos) inPattern = std::isnan(f.front);
+    if (!inPattern) continue;
+    std::istringstream v(line);
+    double theta, phi, vert, horiz, total;
+    if (!(v >> theta >> phi >> vert >> horiz >> total)) continue;
+    if (theta == 90 && phi == 0) f.front = total;
+    if (theta == -90 && phi == 0) f.back = total;
+    if (!std::isnan(f.front) && !std::isnan(f.back)) inPattern = false;
+  }
+  return f;
+}
+
+TEST(NecDeck, Nec2cRunsTheDecksAndAgreesWithTheAnalysis) {
+  const std::string nec2c = test::programOnPath("nec2c");
+  if (nec2c.empty()) GTEST_SKIP() << "nec2c is not installed (scripts/install-deps.sh installs it)";
+  test::TempDir dir;
+  auto stored = [](const std::string& name) {
+    SharedBlock r;
+    prepareRecordAtStart(r);
+    loadAntennaFile(test::exampleFile(name), r);
+    return r;
+  };
+  const SharedBlock twelve = stored("12EL2M");
+  const std::vector<std::pair<std::string, SharedBlock>> antennas = {
+      {"3EL20M", stored("3EL20M")},
+      {"12EL2M", twelve},
+      {"42EL70CM", stored("42EL70CM")},
+      {"12D", test::withReflectorArrangement(twelve, "D", 500, 420)},
+      {"12T", test::withReflectorArrangement(twelve, "T", 400, 420)},
+      {"12R", test::withReflectorArrangement(twelve, "R", 600, 100, 380)},
+  };
+  for (const auto& [name, antenna] : antennas) {
+    const std::string deck = dir.file(name + ".nec"), output = dir.file(name + ".out");
+    std::ofstream(deck) << tool::necDeck(antenna, name);
+    ASSERT_EQ(test::runCommand("'" + nec2c + "' -i '" + deck + "' -o '" + output + "' >/dev/null 2>&1"), 0)
+        << name;
+    const NecFigures nec = readNecOutput(output);
+    const tool::AnalysedAntenna ours = tool::analyseLoadedRecord(antenna, name);
+    ASSERT_FALSE(std::isnan(nec.r) || std::isnan(nec.front) || std::isnan(nec.back)) << name;
+    const double r = ours.record.input_resistance, x = ours.record.input_reactance;
+    // Three current terms per element matched at two points, against 21 segments with a
+    // delta-gap source: the gains agree within a tenth of a dB, the resistances within a
+    // few percent; the reactance depends most on how the feed is modelled, and the back
+    // lobe of a long Yagi is a deep null whose depth moves with the smallest change.
+    EXPECT_NEAR(ours.figures.gain_dbi, nec.front, 0.15) << name;
+    EXPECT_NEAR(r, nec.r, 0.03 * nec.r) << name;
+    EXPECT_NEAR(x, nec.x, 4.0) << name;
+    EXPECT_NEAR(ours.figures.front_to_back_db, nec.front - nec.back, 2.0) << name;
+  }
+}
+
+}  // namespace
+}  // namespace yagi

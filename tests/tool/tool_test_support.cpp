@@ -1,0 +1,70 @@
+#include "tool/tool_test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "tool/yagi_cli.h"
+
+namespace yagi::test {
+
+CliRun yagiCli(std::vector<std::string> args, bool errIsTerminal) {
+  args.insert(args.begin(), "yagi");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status =
+      tool::runYagiCli(static_cast<int>(argv.size()), argv.data(), out, err, errIsTerminal);
+  return {status, out.str(), err.str()};
+}
+
+std::string exampleFile(const std::string& name) { return "../examples/data/" + name + ".ANT"; }
+
+SharedBlock withReflectorArrangement(const SharedBlock& single, const std::string& type, float a,
+                                     float b, float c) {
+  SharedBlock r = single;
+  const int extra = extraReflectorCount(type);
+  r.reflector_type = type;
+  r.element_count = static_cast<int16_t>(single.element_count + extra);
+  for (int e = firstElementIndex(type); e < 1; ++e) {
+    r.length(e) = single.length(1);
+    r.half_length(e) = single.half_length(1);
+    r.radius(e) = single.radius(1);
+  }
+  r.reflector_geom_a = a;
+  r.reflector_geom_b = b;
+  r.reflector_geom_c = c;
+  if (type == "R") {
+    r.distance(-1, 0) = a;
+    r.distance(0, 1) = b;
+    r.distance(1, 2) = c;
+  } else {
+    r.distance(0, 1) = a;
+    r.distance(1, 2) = b;
+  }
+  return r;
+}
+
+std::string programOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const std::filesystem::path candidate = std::filesystem::path(dir) / name;
+    std::error_code ec;
+    if (!dir.empty() && std::filesystem::is_regular_file(candidate, ec) &&
+        ::access(candidate.c_str(), X_OK) == 0)
+      return candidate.string();
+  }
+  return {};
+}
+
+int runCommand(const std::string& commandLine) {
+  const int status = std::system(commandLine.c_str());
+  if (status == -1 || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace yagi::test

@@ -1,0 +1,34 @@
+#pragma once
+// What the tool's tests share: the command line run in-process, the example antennas, an
+// antenna with another reflector arrangement, and outside programs found and run.
+
+#include <string>
+#include <vector>
+
+#include "shared/shared_block.h"
+
+namespace yagi::test {
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+CliRun yagiCli(std::vector<std::string> args, bool errIsTerminal = false);
+
+// examples/data/<name>.ANT, relative to the tests' working directory.
+std::string exampleFile(const std::string& name);
+
+// The stored antenna with its single reflector replaced by the arrangement "D", "T" or
+// "R", every reflector a copy of the single one; a, b, c are the arrangement's L1, L2, L3:
+// for "D" and "T" the sideways spacing and the distance behind the driven element, for
+// "R" the spacing of the outer pair, their distance behind the middle reflector, and the
+// middle reflector's distance behind the driven element.
+SharedBlock withReflectorArrangement(const SharedBlock& single, const std::string& type, float a,
+                                     float b, float c = 0);
+
+// The full path of a program on PATH, or empty.
+std::string programOnPath(const std::string& name);
+// Runs a shell command line; its exit status (-1 when it could not run).
+int runCommand(const std::string& commandLine);
+
+}  // namespace yagi::test
