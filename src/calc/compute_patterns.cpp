@@ -1,5 +1,6 @@
 #include "calc/compute_patterns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,52 +25,41 @@ Complex divide(Complex a, Complex b) {
 // sines and cosines of ke and ke / 2.
 struct ElementShape {
   double ke = 0;
-  double sinKe = 0, cosKe = 0, sinHalfKe = 0, cosHalfKe = 0;
+  vec::ElementSines sines{};
 };
 
 ElementShape elementShape(float length) {
   const auto ke = static_cast<float>(length / 2 * kTwoPi);
   const float half = ke * 0.5f;
-  return {ke, std::sin(static_cast<double>(ke)), std::cos(static_cast<double>(ke)),
-          std::sin(static_cast<double>(half)), std::cos(static_cast<double>(half))};
+  return {ke,
+          {std::sin(static_cast<double>(ke)), std::cos(static_cast<double>(ke)),
+           std::sin(static_cast<double>(half)), std::cos(static_cast<double>(half))}};
 }
 
-// One polar angle: its cosine and sine (single) and the divisors of the factors. Inside the
-// formulas double precision: near 60 degrees both the numerator and the denominator of the
-// half-wave term vanish, and single-precision rounding there would leave little of their
-// ratio.
-struct PolarAngle {
-  float ct = 0, st = 0;
-  double invCtSt = 0, invQuadratic = 0, invCt = 0;
+// Polar angles with their cosines and sines in single precision and the reciprocals the
+// factors divide by. Inside the factors double precision: near 60 degrees both the
+// numerator and the denominator of the half-wave term vanish, and single-precision
+// rounding there would leave little of their ratio.
+class PolarAngleTable {
+ public:
+  void add(double cosTheta, double sinTheta) {
+    const double c = static_cast<float>(cosTheta), s = static_cast<float>(sinTheta);
+    ct_.push_back(c);
+    st_.push_back(s);
+    invCtSt_.push_back(1 / (c * s));
+    invQuadratic_.push_back(1 / (1 - 4 * c * c));
+    invCt_.push_back(1 / c);
+  }
+  vec::PolarAngles view() const {
+    return {ct_.data(), st_.data(), invCtSt_.data(), invQuadratic_.data(), invCt_.data()};
+  }
+  float ct(int a) const { return static_cast<float>(ct_[a]); }
+  float st(int a) const { return static_cast<float>(st_[a]); }
+  int size() const { return static_cast<int>(ct_.size()); }
+
+ private:
+  std::vector<double> ct_, st_, invCtSt_, invQuadratic_, invCt_;
 };
-
-PolarAngle polarAngle(double cosTheta, double sinTheta) {
-  PolarAngle a;
-  a.ct = static_cast<float>(cosTheta);
-  a.st = static_cast<float>(sinTheta);
-  const double ct = a.ct, st = a.st;
-  a.invCtSt = 1 / (ct * st);
-  a.invQuadratic = 1 / (1 - 4 * ct * ct);
-  a.invCt = 1 / ct;
-  return a;
-}
-
-// Far-field factors of an element's cosine term (g2) and half-wave cosine term (g1).
-struct ElementFactors {
-  float g2 = 0, g1 = 0;
-};
-
-ElementFactors elementFactors(const ElementShape& s, const PolarAngle& a, double sinKc,
-                              double cosKc) {
-  const double ct = a.ct, st = a.st;
-  ElementFactors f;
-  f.g2 = static_cast<float>((s.sinKe * cosKc * ct - s.cosKe * sinKc) * a.invCtSt);
-  f.g1 = static_cast<float>(((2 * cosKc * s.sinHalfKe - 4 * ct * sinKc * s.cosHalfKe) *
-                                 a.invQuadratic -
-                             sinKc * s.cosHalfKe * a.invCt) *
-                            st);
-  return f;
-}
 
 // Far field of the driven element's sine term per unit A.
 float sineTermField(float kh2, float ct, float st) {
@@ -95,29 +85,34 @@ ElementTable elementTable(const SharedBlock& rec, const ElementRange& r) {
   return t;
 }
 
-// The pattern sums S of every angle, element by element in ascending order: S += P e^(j2pi x)
-// with P = b G2 + d G1. factor(e, a) gives the factors, x(e, a) the phase position.
-template <class Factors, class Position>
-void sumElements(const ElementTable& t, int angles, Factors factor, Position x,
-                 std::vector<Complex>& s) {
-  const int n = static_cast<int>(t.b.size());
-  std::vector<double> phase(static_cast<std::size_t>(angles)), sn(phase.size()), cs(phase.size());
-  s.assign(phase.size(), Complex{});
-  for (int e = 0; e < n; ++e) {
-    for (int a = 0; a < angles; ++a) phase[static_cast<std::size_t>(a)] = kTwoPi * x(e, a);
-    vec::sinCos(phase.data(), sn.data(), cs.data(), angles);
-    const Complex b = t.b[static_cast<std::size_t>(e)], d = t.d[static_cast<std::size_t>(e)];
-    for (int a = 0; a < angles; ++a) {
-      const ElementFactors g = factor(e, a);
-      const float pRe = b.re * g.g2 + d.re * g.g1;
-      const float pIm = b.im * g.g2 + d.im * g.g1;
-      const double c = cs[static_cast<std::size_t>(a)], si = sn[static_cast<std::size_t>(a)];
-      Complex& sum = s[static_cast<std::size_t>(a)];
-      sum.re = static_cast<float>(sum.re + c * pRe - si * pIm);
-      sum.im = static_cast<float>((sum.im + c * pIm) + si * pRe);
+// The pattern sums S of every angle, element by element in ascending order. factors(e, g2,
+// g1) gives the element's factors at every angle, position(e, a) its phase position.
+class PatternSums {
+ public:
+  explicit PatternSums(int angles)
+      : n_(angles), re_(static_cast<std::size_t>(angles)), im_(re_.size()), phase_(re_.size()),
+        sine_(re_.size()), cosine_(re_.size()), g2_(re_.size()), g1_(re_.size()) {}
+
+  template <class Factors, class Position>
+  void sum(const ElementTable& t, Factors factors, Position position) {
+    std::fill(re_.begin(), re_.end(), 0.0f);
+    std::fill(im_.begin(), im_.end(), 0.0f);
+    for (std::size_t e = 0; e < t.b.size(); ++e) {
+      for (int a = 0; a < n_; ++a) phase_[a] = kTwoPi * position(static_cast<int>(e), a);
+      vec::sinCos(phase_.data(), sine_.data(), cosine_.data(), n_);
+      factors(static_cast<int>(e), g2_.data(), g1_.data());
+      vec::addElementField(t.b[e].re, t.b[e].im, t.d[e].re, t.d[e].im, g2_.data(), g1_.data(),
+                           sine_.data(), cosine_.data(), re_.data(), im_.data(), n_);
     }
   }
-}
+  Complex at(int a) const { return {re_[a], im_[a]}; }
+
+ private:
+  int n_;
+  std::vector<float> re_, im_;
+  std::vector<double> phase_, sine_, cosine_;
+  std::vector<float> g2_, g1_;
+};
 
 // |S / I0|^2 with the sine-term field added to S.
 float patternValue(Complex s, float f0, Complex i0) {
@@ -140,7 +135,7 @@ std::vector<double> angleRadians(float offset) {
 float storePattern(BoundedArray& pattern, const std::vector<float>& values) {
   float maximum = 0;
   for (int a = 0; a < kPatternPoints; ++a) {
-    const float v = values[static_cast<std::size_t>(a)];
+    const float v = values[a];
     pattern(kPatternPoints - a) = v;
     if (v > maximum) maximum = v;
   }
@@ -185,80 +180,83 @@ void ComputePatterns(SharedBlock& rec, AnalysisObserver& observer) {
   rec.distance(1, 1) = 0;
   rec.distance(2, 2) = 0;  // the driven element is the origin of the phases
   const ElementTable t = elementTable(rec, r);
-  const int n = r.count();
   constexpr int kAngles = kPatternPoints;
 
   const float h2 = rec.length(2) / 2;
   const auto kh2 = static_cast<float>(h2 * kTwoPi);
-  const Complex b2 = t.b[static_cast<std::size_t>(2 - r.first)];
-  const Complex d2 = t.d[static_cast<std::size_t>(2 - r.first)];
+  const Complex b2 = t.b[2 - r.first], d2 = t.d[2 - r.first];
   const auto sinKh2 = static_cast<float>(std::sin(static_cast<double>(kh2)));
   const auto cosKh2 = static_cast<float>(std::cos(static_cast<double>(kh2)));
   const auto cosHalfKh2 = static_cast<float>(std::cos(static_cast<double>(kh2) / 2));
   const Complex i0{sinKh2 + (1 - cosKh2) * b2.re + (1 - cosHalfKh2) * d2.re,
                    (1 - cosKh2) * b2.im + (1 - cosHalfKh2) * d2.im};
-  std::vector<Complex> s;
+  PatternSums sums(kAngles);
   std::vector<float> values(kAngles);
 
   // The plane of the elements and the boom (azimuth 0): the factors change with the angle.
   const std::vector<double> theta = angleRadians(kPlane1AngleOffset);
-  std::vector<double> sinTheta(kAngles), cosTheta(kAngles);
+  std::vector<double> sinTheta(kAngles), cosTheta(kAngles), kc(kAngles), sinKc(kAngles),
+      cosKc(kAngles);
   vec::sinCos(theta.data(), sinTheta.data(), cosTheta.data(), kAngles);
-  std::vector<PolarAngle> polar;
-  for (int a = 0; a < kAngles; ++a) polar.push_back(polarAngle(cosTheta[a], sinTheta[a]));
-  std::vector<double> kc(static_cast<std::size_t>(n) * kAngles), sinKc(kc.size()), cosKc(kc.size());
-  for (int e = 0; e < n; ++e)
-    for (int a = 0; a < kAngles; ++a)
-      kc[static_cast<std::size_t>(e * kAngles + a)] = t.shape[static_cast<std::size_t>(e)].ke * polar[static_cast<std::size_t>(a)].ct;
-  vec::sinCos(kc.data(), sinKc.data(), cosKc.data(), static_cast<int>(kc.size()));
-  sumElements(
-      t, kAngles,
-      [&](int e, int a) {
-        const std::size_t k = static_cast<std::size_t>(e * kAngles + a);
-        return elementFactors(t.shape[static_cast<std::size_t>(e)], polar[static_cast<std::size_t>(a)], sinKc[k], cosKc[k]);
+  PolarAngleTable polar;
+  for (int a = 0; a < kAngles; ++a) polar.add(cosTheta[a], sinTheta[a]);
+  sums.sum(
+      t,
+      [&](int e, float* g2, float* g1) {
+        for (int a = 0; a < kAngles; ++a) kc[a] = t.shape[e].ke * polar.view().ct[a];
+        vec::sinCos(kc.data(), sinKc.data(), cosKc.data(), kAngles);
+        vec::elementFactors(t.shape[e].sines, polar.view(), sinKc.data(), cosKc.data(), kAngles,
+                            g2, g1);
       },
-      [&](int e, int a) { return t.phase[static_cast<std::size_t>(e)].at(1.0f, 0.0f, polar[static_cast<std::size_t>(a)].st); }, s);
-  for (int a = 0; a < kAngles; ++a) {
-    const PolarAngle& p = polar[static_cast<std::size_t>(a)];
-    values[static_cast<std::size_t>(a)] = patternValue(s[static_cast<std::size_t>(a)], sineTermField(kh2, p.ct, p.st), i0);
-  }
+      [&](int e, int a) { return t.phase[e].at(1.0f, 0.0f, polar.st(a)); });
+  for (int a = 0; a < kAngles; ++a)
+    values[a] = patternValue(sums.at(a), sineTermField(kh2, polar.ct(a), polar.st(a)), i0);
   const float max1 = storePattern(rec.pattern_1, values);
   patternToDb(rec.pattern_1, max1);
 
   // Input impedance for a generator of 1 V, and the gain from the first plane's maximum.
   const Complex a{rec.drive_coef_re, rec.drive_coef_im};
-  const float iRe = sinKh2 * a.re + (1 - cosKh2) * rec.term2_re(2) + (1 - cosHalfKh2) * rec.term1_re(2);
-  const float iIm = sinKh2 * a.im + (1 - cosKh2) * rec.term2_im(2) + (1 - cosHalfKh2) * rec.term1_im(2);
+  const float iRe =
+      sinKh2 * a.re + (1 - cosKh2) * rec.term2_re(2) + (1 - cosHalfKh2) * rec.term1_re(2);
+  const float iIm =
+      sinKh2 * a.im + (1 - cosKh2) * rec.term2_im(2) + (1 - cosHalfKh2) * rec.term1_im(2);
   const float iMag = iRe * iRe + iIm * iIm;
   rec.input_resistance = iRe / iMag;
   rec.input_reactance = -iIm / iMag;
-  rec.gain = static_cast<float>(
-      10 * std::log((static_cast<double>(max1) / std::fabs(rec.input_resistance)) * kGainRadiationFactor) /
-      std::log(10.0));
+  rec.gain = static_cast<float>(10 *
+                                std::log((static_cast<double>(max1) /
+                                          std::fabs(rec.input_resistance)) *
+                                         kGainRadiationFactor) /
+                                std::log(10.0));
   rec.gain_copy = rec.gain;
 
   // The plane perpendicular to the elements (polar angle 90 degrees): the factors are
   // fixed, the azimuth runs from the boom round.
-  const PolarAngle broadside = polarAngle(std::cos(kPlane2Theta), std::sin(kPlane2Theta));
-  const double h2ct = static_cast<double>(h2) * broadside.ct;
-  const float f0 = static_cast<float>((std::cos(h2ct * kTwoPi) - std::cos(h2 * kTwoPi)) / broadside.st);
-  std::vector<ElementFactors> factors;
-  for (int e = 0; e < n; ++e) {
-    const double kc2 = t.shape[static_cast<std::size_t>(e)].ke * broadside.ct;
-    factors.push_back(elementFactors(t.shape[static_cast<std::size_t>(e)], broadside, std::sin(kc2), std::cos(kc2)));
-  }
+  PolarAngleTable broadside;
+  broadside.add(std::cos(kPlane2Theta), std::sin(kPlane2Theta));
+  const float ct = broadside.ct(0), st = broadside.st(0);
+  const double h2ct = static_cast<double>(h2) * ct;
+  const float f0 = static_cast<float>((std::cos(h2ct * kTwoPi) - std::cos(h2 * kTwoPi)) / st);
   const std::vector<double> psi = angleRadians(kPlane2AngleOffset);
   std::vector<double> sinPsi(kAngles), cosPsi(kAngles);
   vec::sinCos(psi.data(), sinPsi.data(), cosPsi.data(), kAngles);
   std::vector<float> cp(kAngles), sp(kAngles);
   for (int k = 0; k < kAngles; ++k) {
-    cp[static_cast<std::size_t>(k)] = static_cast<float>(cosPsi[static_cast<std::size_t>(k)]);
-    sp[static_cast<std::size_t>(k)] = static_cast<float>(sinPsi[static_cast<std::size_t>(k)]);
+    cp[k] = static_cast<float>(cosPsi[k]);
+    sp[k] = static_cast<float>(sinPsi[k]);
   }
-  sumElements(
-      t, kAngles, [&](int e, int) { return factors[static_cast<std::size_t>(e)]; },
-      [&](int e, int k) { return t.phase[static_cast<std::size_t>(e)].at(cp[static_cast<std::size_t>(k)], sp[static_cast<std::size_t>(k)], broadside.st); }, s);
-  for (int k = 0; k < kAngles; ++k) values[static_cast<std::size_t>(k)] = patternValue(s[static_cast<std::size_t>(k)], f0, i0);
+  sums.sum(
+      t,
+      [&](int e, float* g2, float* g1) {
+        const double kc2 = t.shape[e].ke * ct;
+        const double s = std::sin(kc2), c = std::cos(kc2);
+        float f2, f1;
+        vec::elementFactors(t.shape[e].sines, broadside.view(), &s, &c, 1, &f2, &f1);
+        std::fill_n(g2, kAngles, f2);
+        std::fill_n(g1, kAngles, f1);
+      },
+      [&](int e, int k) { return t.phase[e].at(cp[k], sp[k], st); });
+  for (int k = 0; k < kAngles; ++k) values[k] = patternValue(sums.at(k), f0, i0);
   const float max2 = storePattern(rec.pattern_2, values);
   patternToDb(rec.pattern_2, max2);
   observer.onEvent(AnalysisEvent::kPatternsFinished);

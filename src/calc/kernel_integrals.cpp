@@ -182,7 +182,8 @@ class SimpsonBatch {
 class SimpsonIntegrals {
  public:
   explicit SimpsonIntegrals(const std::vector<SourceElement>& src)
-      : n_(paddedCount(src.size())), out_(static_cast<std::size_t>(n_)) {
+      : n_(paddedCount(src.size())) {
+    for (std::vector<float>& o : out_) o.resize(static_cast<std::size_t>(n_));
     const int real = static_cast<int>(src.size());
     for (int m = 0; m < kMaxTerms; ++m) {
       term_[m].assign(static_cast<std::size_t>(kNine * n_), 0.0f);
@@ -194,9 +195,11 @@ class SimpsonIntegrals {
     for (int i = 0; i < real; ++i) step_[i] = src[i].step;
   }
 
-  // Integral over each source element i of kernel times term m (0-based), in [i].
-  const std::vector<float>& integrate(const std::vector<float>& kernel, int m) {
-    vec::simpsonRules(kernel.data(), term_[m].data(), n_, step_.data(), out_.data());
+  // Integrals over each source element i of kernel times the half-wave cosine term (in
+  // [0][i]) and the cosine term (in [1][i]).
+  const std::vector<float>* integrate(const std::vector<float>& kernel) {
+    vec::simpsonRulesTwoTerms(kernel.data(), term_[0].data(), term_[1].data(), n_, step_.data(),
+                       out_[0].data(), out_[1].data());
     return out_;
   }
 
@@ -210,7 +213,7 @@ class SimpsonIntegrals {
 
  private:
   int n_;
-  std::vector<float> term_[kMaxTerms], step_, out_;
+  std::vector<float> term_[kMaxTerms], step_, out_[2];
 };
 
 // Real parts of a near pair at its Gauss samples.
@@ -300,12 +303,12 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
     simpson.evaluate(b2, hj);
     // Imaginary parts of every pair and real parts of the far pairs: Simpson's rule.
     for (int kernel = 0; kernel < 3; ++kernel) {
-      for (int m = 0; m < 2; ++m) {
-        storeColumn(out.real(kernel), j, r.first, m + 1,
-                    integrals.integrate(simpson.real().of(kernel), m), count, 1.0f, &intervals);
-        storeColumn(out.imaginary(kernel), j, r.first, m + 1,
-                    integrals.integrate(simpson.imaginary().of(kernel), m), count, -1.0f);
-      }
+      const std::vector<float>* re = integrals.integrate(simpson.real().of(kernel));
+      for (int m = 0; m < 2; ++m)
+        storeColumn(out.real(kernel), j, r.first, m + 1, re[m], count, 1.0f, &intervals);
+      const std::vector<float>* im = integrals.integrate(simpson.imaginary().of(kernel));
+      for (int m = 0; m < 2; ++m)
+        storeColumn(out.imaginary(kernel), j, r.first, m + 1, im[m], count, -1.0f);
       if (intervals[driven] == 1)
         out.real(kernel)(j, 2, 3) = integrals.integrateOne(simpson.real().of(kernel), 2, driven);
       out.imaginary(kernel)(j, 2, 3) =

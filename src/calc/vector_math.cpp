@@ -81,16 +81,54 @@ void segmentDots(const float* a, const double* b, int segments, int length, doub
   for (; s < segments; ++s) out[s] = dot(a + s * length, b + s * length, length);
 }
 
-void simpsonRules(const float* kernel, const float* term, int lanes, const float* step,
-                  float* out) {
-  int l = kUseAvx2 ? avx2::simpsonRules(kernel, term, lanes, step, out) : 0;
+namespace {
+
+// Simpson's rule for lane l of sample-major integrands kernel * term.
+float simpsonLane(const float* kernel, const float* term, int lanes, int l, float step) {
+  double values[kSimpsonPoints];
+  for (int k = 0; k < kSimpsonPoints; ++k) {
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) * lanes + l;
+    values[k] = static_cast<double>(kernel[at]) * term[at];
+  }
+  return simpsonRule(values, step);
+}
+
+}  // namespace
+
+void simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2, int lanes,
+                   const float* step, float* out1, float* out2) {
+  int l = kUseAvx2 ? avx2::simpsonRulesTwoTerms(kernel, term1, term2, lanes, step, out1, out2) : 0;
   for (; l < lanes; ++l) {
-    double values[kSimpsonPoints];
-    for (int k = 0; k < kSimpsonPoints; ++k) {
-      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) * lanes + l;
-      values[k] = static_cast<double>(kernel[at]) * term[at];
-    }
-    out[l] = simpsonRule(values, step[l]);
+    out1[l] = simpsonLane(kernel, term1, lanes, l, step[l]);
+    out2[l] = simpsonLane(kernel, term2, lanes, l, step[l]);
+  }
+}
+
+void elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,
+                    const double* cosKc, int n, float* g2, float* g1) {
+  int k = kUseAvx2 ? avx2::elementFactors(e, a, sinKc, cosKc, n, g2, g1) : 0;
+  for (; k < n; ++k) {
+    const double ct = a.ct[k];
+    g2[k] = static_cast<float>((e.sinKe * cosKc[k] * ct - e.cosKe * sinKc[k]) * a.invCtSt[k]);
+    g1[k] = static_cast<float>(((2 * cosKc[k] * e.sinHalf - 4 * ct * sinKc[k] * e.cosHalf) *
+                                    a.invQuadratic[k] -
+                                sinKc[k] * e.cosHalf * a.invCt[k]) *
+                               a.st[k]);
+  }
+}
+
+void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2,
+                     const float* g1, const double* sinPhase, const double* cosPhase, float* sRe,
+                     float* sIm, int n) {
+  int k = kUseAvx2
+              ? avx2::addElementField(bRe, bIm, dRe, dIm, g2, g1, sinPhase, cosPhase, sRe, sIm, n)
+              : 0;
+  for (; k < n; ++k) {
+    const float pRe = bRe * g2[k] + dRe * g1[k];
+    const float pIm = bIm * g2[k] + dIm * g1[k];
+    const double c = cosPhase[k], s = sinPhase[k];
+    sRe[k] = static_cast<float>(sRe[k] + c * pRe - s * pIm);
+    sIm[k] = static_cast<float>((sIm[k] + c * pIm) + s * pRe);
   }
 }
 

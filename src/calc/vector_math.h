@@ -38,9 +38,28 @@ void segmentDots(const float* a, const double* b, int segments, int length, doub
 
 // Simpson's rule (simpsonRule in quadrature.h) for many integrands at once: integrand l has
 // the samples kernel[k * lanes + l] * term[k * lanes + l] (formed in double precision) and
-// the step step[l]; out[l] is its integral.
-void simpsonRules(const float* kernel, const float* term, int lanes, const float* step,
-                  float* out);
+// the step step[l]; out1[l] is its integral with term1, out2[l] with term2.
+void simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2, int lanes,
+                   const float* step, float* out1, float* out2);
+
+// Far-field factors of one element (sines and cosines of ke and ke / 2) at n polar angles:
+// g2 = (sinKe cos(kc) ct - cosKe sin(kc)) / (ct st) and
+// g1 = ((2 cos(kc) sinHalf - 4 ct sin(kc) cosHalf) / (1 - 4 ct^2) - sin(kc) cosHalf / ct) st,
+// with kc = ke ct, the divisions as multiplications by the given reciprocals.
+struct ElementSines {
+  double sinKe, cosKe, sinHalf, cosHalf;
+};
+struct PolarAngles {
+  const double *ct, *st, *invCtSt, *invQuadratic, *invCt;
+};
+void elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,
+                    const double* cosKc, int n, float* g2, float* g1);
+
+// One element's field added to the pattern sums of n angles: P = b g2 + d g1 (single),
+// S += P e^(j phase) with S single.
+void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2,
+                     const float* g1, const double* sinPhase, const double* cosPhase, float* sRe,
+                     float* sIm, int n);
 
 // row -= m * k for complex single-precision vectors (real and imaginary parts apart).
 void subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm, float mRe,

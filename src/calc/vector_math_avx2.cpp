@@ -65,13 +65,21 @@ YAGI_AVX2 inline __m256d roundedToSingle(__m256d v) {
   return _mm256_cvtps_pd(_mm256_cvtpd_ps(v));
 }
 
-// Sample k of the integrands l .. l + 3: kernel times term in double precision.
-YAGI_AVX2 inline __m256d sampleOf(const float* kernel, const float* term, int lanes, int k,
-                                  int l) {
-  const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) * lanes + l;
-  return _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(kernel + at)),
-                       _mm256_cvtps_pd(_mm_loadu_ps(term + at)));
+// Simpson's rule on four lanes whose samples sample(k) gives (double precision): the odd
+// and even sums rounded to single at every step, then the combination in single.
+template <class Sample>
+YAGI_AVX2 inline __m128 simpsonLanes(Sample sample, __m128 step) {
+  __m256d odd = _mm256_setzero_pd(), even = _mm256_setzero_pd();
+  for (int k = 1; k <= 7; k += 2) odd = roundedToSingle(_mm256_add_pd(odd, sample(k)));
+  for (int k = 2; k <= 6; k += 2) even = roundedToSingle(_mm256_add_pd(even, sample(k)));
+  const __m128 ends = _mm256_cvtpd_ps(_mm256_add_pd(sample(0), sample(8)));
+  const __m128 sum =
+      _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(4.0f), _mm256_cvtpd_ps(odd)), ends),
+                 _mm_mul_ps(_mm_set1_ps(2.0f), _mm256_cvtpd_ps(even)));
+  return _mm_div_ps(_mm_mul_ps(sum, step), _mm_set1_ps(3.0f));
 }
+
+YAGI_AVX2 inline __m256d widened(const float* p) { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
 
 }  // namespace
 
@@ -147,23 +155,71 @@ YAGI_AVX2 int segmentDots(const float* a, const double* b, int segments, int len
   return segments;
 }
 
-YAGI_AVX2 int simpsonRules(const float* kernel, const float* term, int lanes, const float* step,
-                           float* out) {
+YAGI_AVX2 int simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2,
+                            int lanes, const float* step, float* out1, float* out2) {
   int l = 0;
   for (; l + 4 <= lanes; l += 4) {
-    __m256d odd = _mm256_setzero_pd(), even = _mm256_setzero_pd();
-    for (int k = 1; k <= 7; k += 2)
-      odd = roundedToSingle(_mm256_add_pd(odd, sampleOf(kernel, term, lanes, k, l)));
-    for (int k = 2; k <= 6; k += 2)
-      even = roundedToSingle(_mm256_add_pd(even, sampleOf(kernel, term, lanes, k, l)));
-    const __m128 ends = _mm256_cvtpd_ps(
-        _mm256_add_pd(sampleOf(kernel, term, lanes, 0, l), sampleOf(kernel, term, lanes, 8, l)));
-    const __m128 sum =
-        _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(4.0f), _mm256_cvtpd_ps(odd)), ends),
-                   _mm_mul_ps(_mm_set1_ps(2.0f), _mm256_cvtpd_ps(even)));
-    _mm_storeu_ps(out + l, _mm_div_ps(_mm_mul_ps(sum, _mm_loadu_ps(step + l)), _mm_set1_ps(3.0f)));
+    __m256d k9[9];
+    for (int k = 0; k < 9; ++k) k9[k] = widened(kernel + static_cast<std::ptrdiff_t>(k) * lanes + l);
+    const __m128 st = _mm_loadu_ps(step + l);
+    const auto sample1 = [&](int k) __attribute__((target("avx2,fma"))) {
+      return _mm256_mul_pd(k9[k], widened(term1 + static_cast<std::ptrdiff_t>(k) * lanes + l));
+    };
+    const auto sample2 = [&](int k) __attribute__((target("avx2,fma"))) {
+      return _mm256_mul_pd(k9[k], widened(term2 + static_cast<std::ptrdiff_t>(k) * lanes + l));
+    };
+    _mm_storeu_ps(out1 + l, simpsonLanes(sample1, st));
+    _mm_storeu_ps(out2 + l, simpsonLanes(sample2, st));
   }
   return l;
+}
+
+YAGI_AVX2 int elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,
+                             const double* cosKc, int n, float* g2, float* g1) {
+  const __m256d sinKe = _mm256_set1_pd(e.sinKe), cosKe = _mm256_set1_pd(e.cosKe);
+  const __m256d sinHalf = _mm256_set1_pd(e.sinHalf), cosHalf = _mm256_set1_pd(e.cosHalf);
+  const __m256d two = _mm256_set1_pd(2), four = _mm256_set1_pd(4);
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m256d ct = _mm256_loadu_pd(a.ct + k), sk = _mm256_loadu_pd(sinKc + k),
+                  ck = _mm256_loadu_pd(cosKc + k);
+    const __m256d cosine = _mm256_mul_pd(
+        _mm256_sub_pd(_mm256_mul_pd(_mm256_mul_pd(sinKe, ck), ct), _mm256_mul_pd(cosKe, sk)),
+        _mm256_loadu_pd(a.invCtSt + k));
+    const __m256d inner = _mm256_sub_pd(
+        _mm256_mul_pd(_mm256_mul_pd(two, ck), sinHalf),
+        _mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(four, ct), sk), cosHalf));
+    const __m256d halfWave = _mm256_mul_pd(
+        _mm256_sub_pd(_mm256_mul_pd(inner, _mm256_loadu_pd(a.invQuadratic + k)),
+                      _mm256_mul_pd(_mm256_mul_pd(sk, cosHalf), _mm256_loadu_pd(a.invCt + k))),
+        _mm256_loadu_pd(a.st + k));
+    _mm_storeu_ps(g2 + k, _mm256_cvtpd_ps(cosine));
+    _mm_storeu_ps(g1 + k, _mm256_cvtpd_ps(halfWave));
+  }
+  return k;
+}
+
+YAGI_AVX2 int addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2,
+                              const float* g1, const double* sinPhase, const double* cosPhase,
+                              float* sRe, float* sIm, int n) {
+  const __m128 vbRe = _mm_set1_ps(bRe), vbIm = _mm_set1_ps(bIm), vdRe = _mm_set1_ps(dRe),
+               vdIm = _mm_set1_ps(dIm);
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m128 f2 = _mm_loadu_ps(g2 + k), f1 = _mm_loadu_ps(g1 + k);
+    const __m256d pRe = _mm256_cvtps_pd(_mm_add_ps(_mm_mul_ps(vbRe, f2), _mm_mul_ps(vdRe, f1)));
+    const __m256d pIm = _mm256_cvtps_pd(_mm_add_ps(_mm_mul_ps(vbIm, f2), _mm_mul_ps(vdIm, f1)));
+    const __m256d c = _mm256_loadu_pd(cosPhase + k), s = _mm256_loadu_pd(sinPhase + k);
+    const __m256d re = _mm256_sub_pd(
+        _mm256_add_pd(_mm256_cvtps_pd(_mm_loadu_ps(sRe + k)), _mm256_mul_pd(c, pRe)),
+        _mm256_mul_pd(s, pIm));
+    const __m256d im = _mm256_add_pd(
+        _mm256_add_pd(_mm256_cvtps_pd(_mm_loadu_ps(sIm + k)), _mm256_mul_pd(c, pIm)),
+        _mm256_mul_pd(s, pRe));
+    _mm_storeu_ps(sRe + k, _mm256_cvtpd_ps(re));
+    _mm_storeu_ps(sIm + k, _mm256_cvtpd_ps(im));
+  }
+  return k;
 }
 
 YAGI_AVX2 int subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm,

@@ -3,6 +3,8 @@
 // only called when the processor has both. n may be any count; a tail shorter than a
 // vector is left to the caller (the return value says how many were done).
 
+#include "calc/vector_math.h"
+
 namespace yagi::calc::vec::avx2 {
 
 bool supported();
@@ -16,8 +18,12 @@ int differencesToSingle(const double* a, const float* b, float* out, int n);
 int dot(const float* a, const double* b, int n, double& sum);
 // Segments of a length divisible by 4 (else none are done).
 int segmentDots(const float* a, const double* b, int segments, int length, double* out);
-int simpsonRules(const float* kernel, const float* term, int lanes, const float* step,
-                 float* out);
+int simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2, int lanes,
+                  const float* step, float* out1, float* out2);
+int elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,
+                   const double* cosKc, int n, float* g2, float* g1);
+int addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2, const float* g1,
+                    const double* sinPhase, const double* cosPhase, float* sRe, float* sIm, int n);
 int subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm, float mRe,
                      float mIm, int n);
 
