@@ -6,6 +6,7 @@
 #include "tool/analysis_report.h"
 #include "tool/antenna_analysis.h"
 #include "tool/nec_command.h"
+#include "tool/optimise_command.h"
 #include "tool/plot_command.h"
 #include "tool/sweep_command.h"
 
@@ -32,6 +33,8 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   plot.add(app);
   NecCommand nec;
   nec.add(app);
+  OptimiseCommand optimise;
+  optimise.add(app);
 
   try {
     app.parse(argc, argv);
@@ -59,6 +62,8 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
       plot.run();
     } else if (nec.chosen()) {
       nec.run(out);
+    } else if (optimise.chosen()) {
+      optimise.run(out, err, errIsTerminal);
     }
   } catch (const InputError& e) {
     err << "yagi: " << e.what() << "\n";

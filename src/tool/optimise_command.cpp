@@ -1,0 +1,153 @@
+#include "tool/optimise_command.h"
+
+#include <csignal>
+#include <ostream>
+#include <thread>
+
+#include "tool/antenna_analysis.h"
+#include "tool/cli_options.h"
+#include "tool/optimise_progress.h"
+
+namespace yagi::tool {
+
+namespace {
+
+constexpr int kMostJobs = 1024;
+constexpr int kMostPoints = 1000;
+
+std::atomic<bool> interruptRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void onInterrupt(int) {
+  interruptRequested.store(true);
+}
+
+// Ctrl-C asks the search to stop while it runs; a second Ctrl-C ends the program as usual.
+class InterruptStopsSearch {
+ public:
+  InterruptStopsSearch() {
+    interruptRequested.store(false);
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, &previous_);
+  }
+  ~InterruptStopsSearch() { sigaction(SIGINT, &previous_, nullptr); }
+  InterruptStopsSearch(const InterruptStopsSearch&) = delete;
+  InterruptStopsSearch& operator=(const InterruptStopsSearch&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
+int defaultJobs() {
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+std::optional<double> given(const CLI::App& verb, const char* option, double value) {
+  if (verb.count(option) == 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void OptimiseCommand::add(CLI::App& app) {
+  verb_ = app.add_subcommand("optimise",
+                             "Tune an antenna for gain, front-to-back ratio and match over a band");
+  CLI::App& v = *verb_;
+  OptimiseRequest& q = request_;
+  v.add_option("FILE.ANT", q.file, "the antenna file to start from")->required();
+  v.add_option("--out", q.out, "where the best antenna goes (current layout, with its analysis)")
+      ->required();
+  v.add_option("--from", from_, "first band frequency, MHz (default: the file's frequency alone)")
+      ->check(positiveFinite());
+  v.add_option("--to", to_, "last band frequency, MHz")->check(positiveFinite());
+  v.add_option("--points", q.points, "band frequencies, both ends included (default 5)")
+      ->check(CLI::Range(1, kMostPoints));
+
+  v.add_option("--gain-weight", q.goals.gain.weight, "weight of forward gain, per dB")
+      ->default_val(q.goals.gain.weight)
+      ->check(CLI::NonNegativeNumber);
+  v.add_option("--gain-enough", gainEnough_, "gain in dBi that is good enough (default: none)");
+  v.add_option("--fb-weight", q.goals.front_to_back.weight, "weight of front-to-back ratio, per dB")
+      ->default_val(q.goals.front_to_back.weight)
+      ->check(CLI::NonNegativeNumber);
+  v.add_option("--fb-enough", fbEnough_, "front-to-back ratio in dB that is good enough")
+      ->default_val(*q.goals.front_to_back.enough);
+  v.add_option("--swr-weight", q.goals.swr.weight, "weight of SWR, per unit of SWR")
+      ->default_val(q.goals.swr.weight)
+      ->check(CLI::NonNegativeNumber);
+  v.add_option("--swr-enough", swrEnough_, "SWR that is good enough")
+      ->default_val(*q.goals.swr.enough)
+      ->check(CLI::Range(1.0, 1e9));
+  addLineImpedanceOption(v, q.goals.z0);
+
+  v.add_option("--vary", vary_, "what may change: lengths, spacings or both")
+      ->default_val(vary_)
+      ->check(CLI::IsMember({"lengths", "spacings", "both"}));
+  v.add_flag("--reflector,!--no-reflector", q.vary.reflector,
+             "vary the reflector length and its spacing to the driven element (default: yes)");
+  v.add_flag("--driven,!--no-driven", q.vary.driven,
+             "vary the driven-element length (default: yes)");
+  v.add_flag("--keep-boom", q.vary.keep_boom, "keep the total boom length");
+  v.add_option("--length-range", lengthRange_, "a length moves at most this many percent")
+      ->default_val(lengthRange_)
+      ->check(CLI::Range(0.1, 90.0));
+  v.add_option("--spacing-range", spacingRange_, "a spacing moves at most this many percent")
+      ->default_val(spacingRange_)
+      ->check(CLI::Range(0.1, 90.0));
+
+  v.add_option("--evaluations", q.search.evaluations, "budget of candidate evaluations")
+      ->default_val(20000)
+      ->check(CLI::Range(1L, 1000000000L));
+  v.add_option("--seconds", q.search.seconds, "time budget in seconds (default: none)")
+      ->check(positiveFinite());
+  v.add_option("--seed", q.search.seed, "seed of the random starts")->default_val(1);
+  v.add_option("--jobs", q.search.jobs, "threads to use (default: one per core)")
+      ->default_val(defaultJobs())
+      ->check(CLI::Range(1, kMostJobs));
+  v.add_option("--starts", starts_,
+               "local searches, the first from the antenna itself (default: one per job); the "
+               "result depends on the seed, the starts and the budget, not on the jobs")
+      ->check(CLI::Range(1, 100000));
+  v.add_option("--algorithm", algorithm_, "local search: bobyqa, subplex, nelder-mead or cobyla")
+      ->default_val(algorithm_)
+      ->check(CLI::IsMember({"bobyqa", "subplex", "nelder-mead", "cobyla"}));
+  v.add_flag("--json", json_, "print the report as one JSON object");
+}
+
+void OptimiseCommand::run(std::ostream& out, std::ostream& err, bool errIsTerminal) {
+  OptimiseRequest q = request_;
+  const CLI::App& v = *verb_;
+  q.from = given(v, "--from", from_);
+  q.to = given(v, "--to", to_);
+  q.goals.gain.enough = given(v, "--gain-enough", gainEnough_);
+  q.goals.front_to_back.enough = fbEnough_;
+  q.goals.swr.enough = swrEnough_;
+  q.vary.lengths = vary_ != "spacings";
+  q.vary.spacings = vary_ != "lengths";
+  q.vary.length_range = lengthRange_ / 100;
+  q.vary.spacing_range = spacingRange_ / 100;
+  q.search.starts = starts_ > 0 ? starts_ : q.search.jobs;
+  for (LocalAlgorithm a : {LocalAlgorithm::kBobyqa, LocalAlgorithm::kSubplex,
+                           LocalAlgorithm::kNelderMead, LocalAlgorithm::kCobyla})
+    if (algorithm_ == algorithmName(a)) q.search.algorithm = a;
+
+  OptimiseProgress progress(err);
+  OptimiseReport report;
+  try {
+    InterruptStopsSearch interrupt;
+    report = optimiseAntennaFile(q, interruptRequested, errIsTerminal ? &progress : nullptr);
+  } catch (...) {
+    progress.finish();
+    throw;
+  }
+  progress.finish();
+  if (json_)
+    out << optimiseJson(report).dump(2) << "\n";
+  else
+    out << formatOptimiseText(report);
+}
+
+}  // namespace yagi::tool

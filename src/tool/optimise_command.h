@@ -1,0 +1,33 @@
+#pragma once
+// yagi optimise FILE.ANT --out BEST.ANT [--from MHZ --to MHZ --points N] [goals] [--vary ...]
+//                        [--evaluations N] [--seconds S] [--seed N] [--jobs N] [--json]
+
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "tool/optimise_run.h"
+
+namespace yagi::tool {
+
+class OptimiseCommand {
+ public:
+  void add(CLI::App& app);
+  bool chosen() const { return verb_ && verb_->parsed(); }
+  // Throws InputError. Ctrl-C during the search stops it and keeps the best antenna so far.
+  void run(std::ostream& out, std::ostream& err, bool errIsTerminal);
+
+ private:
+  CLI::App* verb_ = nullptr;
+  OptimiseRequest request_;
+  double from_ = 0, to_ = 0;
+  double gainEnough_ = 0, fbEnough_ = 0, swrEnough_ = 0;
+  std::string vary_ = "both";
+  std::string algorithm_ = "bobyqa";
+  double lengthRange_ = 10, spacingRange_ = 30;  // percent
+  int starts_ = 0;
+  bool json_ = false;
+};
+
+}  // namespace yagi::tool

@@ -1,0 +1,180 @@
+#include "tool/optimise_design_space.h"
+
+#include <algorithm>
+
+#include "editor/element_layout.h"
+#include "tool/antenna_analysis.h"
+#include "tool/optimise_limits.h"
+
+namespace yagi::tool {
+
+namespace {
+
+// Boxes stop this fraction short of a limit, so that rounding to single precision (and the
+// editor's own arithmetic) never puts a value across it.
+constexpr double kInward = 1e-6;
+
+// The shortest length the editor takes (its check refuses anything below).
+double shortestLength(const SharedBlock& r) {
+  return r.unit == text::kUnitWavel ? 0.001 : 0.9;
+}
+
+std::string directorPairName(int p) {
+  if (p == 2) return "Dr-D1";
+  return "D" + std::to_string(p - 2) + "-D" + std::to_string(p - 1);
+}
+
+// The arrangement value that holds the spacing of the reflector (element 1) to the driven
+// element: L1 for "S", L2 for "D" and "T", L3 for "R".
+float& reflectorSpacingValue(SharedBlock& r) {
+  if (r.reflector_type == "S") return r.reflector_geom_a;
+  if (r.reflector_type == "R") return r.reflector_geom_c;
+  return r.reflector_geom_b;
+}
+
+void setLength(SharedBlock& r, int i, float v) {
+  r.length(i) = v;
+  r.accepted_length(i) = v;
+  r.half_length(i) = v / 2;
+}
+
+void setSpacing(SharedBlock& r, int p, float v) {
+  r.distance(p, p + 1) = v;
+  r.accepted_distance(p, p + 1) = v;
+  if (p == 1) reflectorSpacingValue(r) = v;
+}
+
+// The varied spacings scaled to the sum `target`, none below the closest neighbours the
+// editor takes: those that would fall below stay at that limit and the others share the
+// rest. The start's spacings keep the limit, so their sum leaves room for every spacing.
+std::vector<double> spacingsWithSum(std::vector<double> x, double target) {
+  const double least = kClosestNeighbours * (1 + kInward);
+  std::vector<bool> pinned(x.size(), false);
+  for (std::size_t round = 0; round <= x.size(); ++round) {
+    double free = 0, rest = target;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+      if (pinned[k])
+        rest -= least;
+      else
+        free += x[k];
+    }
+    if (!(free > 0)) break;
+    const double scale = rest / free;
+    bool pinnedMore = false;
+    for (std::size_t k = 0; k < x.size(); ++k)
+      if (!pinned[k] && x[k] * scale < least) pinned[k] = pinnedMore = true;
+    if (pinnedMore) continue;
+    for (std::size_t k = 0; k < x.size(); ++k) x[k] = pinned[k] ? least : x[k] * scale;
+    break;
+  }
+  return x;
+}
+
+}  // namespace
+
+DesignSpace::DesignSpace(const SharedBlock& start, const VaryChoice& choice)
+    : start_(start), keepBoom_(choice.keep_boom) {
+  if (!(choice.length_range > 0 && choice.length_range < 1) ||
+      !(choice.spacing_range > 0 && choice.spacing_range < 1))
+    throw InputError("the ranges of lengths and spacings must lie between 0 and 100 percent");
+  const std::string& type = start.reflector_type;
+  const int highest = editor::highestIndex(start);
+  if (choice.lengths) {
+    if (choice.reflector) {
+      if (type == "S") addLength({1}, "reflector", choice.length_range);
+      if (type == "D") addLength({0, 1}, "reflectors", choice.length_range);
+      if (type == "T" || type == "R") {
+        addLength({-1, 0}, "outer reflectors", choice.length_range);
+        addLength({1}, "middle reflector", choice.length_range);
+      }
+    }
+    if (choice.driven) addLength({2}, "driven element", choice.length_range);
+    for (int i = 3; i <= highest; ++i)
+      addLength({i}, "director " + std::to_string(i - 2), choice.length_range);
+  }
+  if (choice.spacings) {
+    if (choice.reflector) addSpacing(1, "Re-Dr", choice.spacing_range);
+    for (int p = 2; p < highest; ++p) addSpacing(p, directorPairName(p), choice.spacing_range);
+  }
+  if (values_.empty()) throw InputError("there is nothing to vary with these choices");
+  for (const DesignValue& v : values_)
+    if (v.kind == DesignValue::Kind::kSpacing) spacingSum_ += v.start;
+}
+
+void DesignSpace::addLength(std::vector<int> elements, std::string name, double range) {
+  const double wavelength = wavelengthInUnit(start_);
+  DesignValue v;
+  v.kind = DesignValue::Kind::kLength;
+  v.name = std::move(name);
+  v.start = start_.length(elements.front());
+  v.lower = v.start * (1 - range);
+  v.upper = v.start * (1 + range);
+  // Each element's own limits, as limits of the shared value through its ratio.
+  for (int i : elements) {
+    const double own = start_.length(i);
+    const double ratio = own / v.start;
+    double lower = shortestLength(start_) * (1 + kInward);
+    double upper = kLongestElement * wavelength * (1 - kInward);
+    if (i <= 2) {
+      if (own / wavelength <= kHalfWaveBandLow)
+        upper = std::min(upper, kHalfWaveBandLow * wavelength * (1 - kInward));
+      else
+        lower = std::max(lower, kHalfWaveBandHigh * wavelength * (1 + kInward));
+    }
+    v.lower = std::max(v.lower, lower / ratio);
+    v.upper = std::min(v.upper, upper / ratio);
+  }
+  // A start right on a limit stays inside its own box.
+  v.lower = std::min(v.lower, v.start);
+  v.upper = std::max(v.upper, v.start);
+  v.elements = std::move(elements);
+  values_.push_back(std::move(v));
+}
+
+void DesignSpace::addSpacing(int p, std::string name, double range) {
+  DesignValue v;
+  v.kind = DesignValue::Kind::kSpacing;
+  v.name = std::move(name);
+  v.elements = {p};
+  v.start = start_.distance(p, p + 1);
+  v.lower = std::min(v.start, std::max(v.start * (1 - range), kClosestNeighbours * (1 + kInward)));
+  v.upper = v.start * (1 + range);
+  values_.push_back(std::move(v));
+}
+
+std::vector<double> DesignSpace::startPoint() const {
+  std::vector<double> x;
+  for (const DesignValue& v : values_) x.push_back(v.start);
+  return x;
+}
+
+SharedBlock DesignSpace::candidate(const std::vector<double>& x) const {
+  SharedBlock r = start_;
+  std::vector<double> spacings;
+  for (std::size_t k = 0; k < values_.size(); ++k)
+    if (values_[k].kind == DesignValue::Kind::kSpacing) spacings.push_back(x[k]);
+  if (keepBoom_) spacings = spacingsWithSum(std::move(spacings), spacingSum_);
+  std::size_t nextSpacing = 0;
+  for (std::size_t k = 0; k < values_.size(); ++k) {
+    const DesignValue& v = values_[k];
+    if (v.kind == DesignValue::Kind::kSpacing) {
+      setSpacing(r, v.elements.front(), static_cast<float>(spacings[nextSpacing++]));
+      continue;
+    }
+    for (int i : v.elements)
+      setLength(r, i, static_cast<float>(x[k] * (start_.length(i) / v.start)));
+  }
+  return r;
+}
+
+std::vector<double> DesignSpace::valuesOf(const SharedBlock& antenna) const {
+  std::vector<double> x;
+  for (const DesignValue& v : values_) {
+    const int e = v.elements.front();
+    x.push_back(v.kind == DesignValue::Kind::kSpacing ? antenna.distance(e, e + 1)
+                                                      : antenna.length(e));
+  }
+  return x;
+}
+
+}  // namespace yagi::tool

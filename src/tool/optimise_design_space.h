@@ -1,0 +1,62 @@
+#pragma once
+// What the optimiser may change on an antenna and the box each value moves in. A value is
+// an element length (the symmetric outer reflectors of "D", "T" and "R" share one, keeping
+// the ratio of their lengths) or a neighbour spacing along the boom. Every box lies inside
+// the editor's limits, with the reflector and driven-element lengths kept on the side of
+// the refused half-wave band where they start.
+
+#include <string>
+#include <vector>
+
+#include "shared/shared_block.h"
+
+namespace yagi::tool {
+
+struct VaryChoice {
+  bool lengths = true;
+  bool spacings = true;
+  bool reflector = true;        // the reflector lengths and the reflector to driven spacing
+  bool driven = true;           // the driven-element length
+  bool keep_boom = false;       // the varied spacings keep their sum: the boom its length
+  double length_range = 0.10;   // a length moves within this fraction of its start
+  double spacing_range = 0.30;  // the same for a spacing
+};
+
+struct DesignValue {
+  enum class Kind { kLength, kSpacing };
+  Kind kind = Kind::kLength;
+  // A length: the elements that take it, the first at the value itself and the others at
+  // their starting ratio to it. A spacing: the pair p to p + 1 as {p}.
+  std::vector<int> elements;
+  std::string name;                        // for reports: "director 3", "Re-Dr", "D2-D3", ...
+  double start = 0, lower = 0, upper = 0;  // in the user's unit
+};
+
+class DesignSpace {
+ public:
+  // The start must keep the editor's limits (firstBrokenLimit). Throws InputError when the
+  // choice leaves nothing to vary or a range is not between 0 and 1.
+  DesignSpace(const SharedBlock& start, const VaryChoice& choice);
+
+  const SharedBlock& start() const { return start_; }
+  const std::vector<DesignValue>& values() const { return values_; }
+  std::vector<double> startPoint() const;
+
+  // The start antenna with the values x (one for each of values(), inside their boxes). With
+  // keep_boom the varied spacings are scaled together to keep their starting sum.
+  SharedBlock candidate(const std::vector<double>& x) const;
+
+  // The values of values() as an antenna holds them.
+  std::vector<double> valuesOf(const SharedBlock& antenna) const;
+
+ private:
+  void addLength(std::vector<int> elements, std::string name, double range);
+  void addSpacing(int p, std::string name, double range);
+
+  SharedBlock start_;
+  std::vector<DesignValue> values_;
+  bool keepBoom_ = false;
+  double spacingSum_ = 0;
+};
+
+}  // namespace yagi::tool

@@ -1,0 +1,37 @@
+#pragma once
+// One candidate antenna judged over the band: the editor's limits first, then the
+// analysis at every band point. A candidate that breaks a limit or that the analysis
+// cannot evaluate is infeasible, with the reason in words; it never throws.
+
+#include <string>
+#include <vector>
+
+#include "shared/shared_block.h"
+#include "tool/optimise_goals.h"
+
+namespace yagi::tool {
+
+struct Evaluation {
+  bool feasible = false;
+  std::string problem;               // why not, when infeasible
+  std::vector<PointFigures> points;  // one for each band frequency, when feasible
+  double score = 0;                  // bandScore of the points; kInfeasibleScore if infeasible
+};
+
+// The score an infeasible candidate gets: far above any feasible score, but finite, so
+// that the search's models stay finite.
+inline constexpr double kInfeasibleScore = 1e4;
+
+// The band frequencies in MHz: `points` frequencies evenly from `from` to `to` (the
+// midpoint when points is 1).
+std::vector<double> bandFrequencies(double from, double to, int points);
+
+// The antenna (lengths in the user's unit, total element count) analysed at frequency f.
+// Lengths in "Wavel." are wavelengths of the antenna's own frequency, so there every
+// length, spacing and radius is rescaled to wavelengths of f.
+SharedBlock atFrequency(const SharedBlock& antenna, double f);
+
+Evaluation evaluateCandidate(const SharedBlock& antenna, const std::vector<double>& band,
+                             const Goals& goals);
+
+}  // namespace yagi::tool

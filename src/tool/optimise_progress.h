@@ -1,0 +1,31 @@
+#pragma once
+// The progress line of a running optimisation on a terminal: evaluations, the best score
+// and the best antenna's worst gain, front-to-back and SWR over the band, rewritten in
+// place a few times a second and wiped at the end.
+
+#include <chrono>
+#include <iosfwd>
+
+#include "tool/optimise_search.h"
+
+namespace yagi::tool {
+
+class OptimiseProgress : public SearchObserver {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit OptimiseProgress(std::ostream& terminal);
+  void progress(const SearchSnapshot& snapshot) override;
+  // Wipes the line if one was shown.
+  void finish();
+
+  // The line for a snapshot, without the carriage return.
+  static std::string line(const SearchSnapshot& snapshot);
+
+ private:
+  std::ostream& terminal_;
+  Clock::time_point lastShown_{};
+  bool shown_ = false;
+  std::size_t width_ = 0;
+};
+
+}  // namespace yagi::tool

@@ -1,0 +1,138 @@
+#include "tool/optimise_report.h"
+
+#include <cmath>
+
+#include "tool/number_text.h"
+
+namespace yagi::tool {
+
+namespace {
+
+std::string padLeft(const std::string& text, std::size_t width) {
+  return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string padRight(std::string text, std::size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+std::string goalWords(const Goal& goal, const std::string& unit, int decimals) {
+  if (goal.weight == 0) return "not a goal";
+  std::string words = "weight " + shortestText(static_cast<float>(goal.weight));
+  words += goal.enough ? ", enough at " + fixedText(*goal.enough, decimals) + unit
+                       : ", no level is enough";
+  return words;
+}
+
+nlohmann::json goalJson(const Goal& goal) {
+  nlohmann::json j;
+  j["weight"] = jsonNumber(goal.weight);
+  j["enough"] = goal.enough ? jsonNumber(*goal.enough) : nlohmann::json(nullptr);
+  return j;
+}
+
+nlohmann::json figuresJson(const PointFigures& p) {
+  return {{"gain", jsonNumber(p.gain_dbi)},
+          {"front_to_back", jsonNumber(p.front_to_back_db)},
+          {"swr", jsonNumber(p.swr)}};
+}
+
+}  // namespace
+
+const char* stopReasonText(StopReason reason) {
+  switch (reason) {
+    case StopReason::kBudget: return "evaluation budget used up";
+    case StopReason::kTime: return "time limit reached";
+    case StopReason::kInterrupted: return "stopped on request";
+    case StopReason::kConverged: break;
+  }
+  return "converged: a round found nothing better";
+}
+
+std::string formatOptimiseText(const OptimiseReport& r) {
+  const SearchResult& s = r.search;
+  std::string out;
+  auto line = [&](const std::string& label, const std::string& value) {
+    out += padRight(label, 14) + value + "\n";
+  };
+  line("Antenna", r.antenna_name + " (" + r.source + ") -> " + r.out);
+  line("Varied", r.varied);
+  line("Gain", goalWords(r.goals.gain, " dBi", 2));
+  line("Front/back", goalWords(r.goals.front_to_back, " dB", 2));
+  line("SWR", goalWords(r.goals.swr, "", 2) + " (against " + fixedText(r.goals.z0, 0) + " ohm)");
+  line("Search", std::string(algorithmName(r.settings.algorithm)) + ", " +
+                     std::to_string(s.starts_run) +
+                     (s.starts_run == 1 ? " local search" : " local searches") + " in " +
+                     std::to_string(s.rounds) + (s.rounds == 1 ? " round" : " rounds") + ", seed " +
+                     std::to_string(r.settings.seed) + ", " + std::to_string(r.settings.jobs) +
+                     (r.settings.jobs == 1 ? " job" : " jobs"));
+  line("Evaluations", std::to_string(s.evaluations) + " (" + std::to_string(s.infeasible) +
+                          " infeasible) in " + fixedText(s.seconds, 1) + " s, " +
+                          stopReasonText(s.stop));
+  line("Score", fixedText(r.score_before, 3) + " before, " + fixedText(r.score_after, 3) +
+                    " after (lower is better)");
+  out += "\n          MHz     Gain dBi          F/B dB             SWR\n";
+  out += "                before  after   before  after   before  after\n";
+  for (std::size_t k = 0; k < r.before.size() && k < r.after.size(); ++k) {
+    const PointFigures &b = r.before[k], &a = r.after[k];
+    out += padLeft(fixedText(b.frequency, 3), 13);
+    for (auto [x, y] : {std::pair{b.gain_dbi, a.gain_dbi},
+                        std::pair{b.front_to_back_db, a.front_to_back_db}, std::pair{b.swr, a.swr}})
+      out += padLeft(fixedText(x, 2), 8) + padLeft(fixedText(y, 2), 7) + " ";
+    out += "\n";
+  }
+  out += "\nChanged values (" + r.unit + ")\n";
+  int changed = 0;
+  for (const ValueChange& c : r.changes) {
+    if (c.before == c.after) continue;
+    ++changed;
+    out += "  " + padRight(c.name + (c.spacing ? " spacing" : " length"), 26) +
+           padLeft(shortestText(static_cast<float>(c.before)), 12) + " ->" +
+           padLeft(shortestText(static_cast<float>(c.after)), 12) + "\n";
+  }
+  if (changed == 0) out += "  none\n";
+  return out;
+}
+
+nlohmann::json optimiseJson(const OptimiseReport& r) {
+  const SearchResult& s = r.search;
+  nlohmann::json j;
+  j["antenna_name"] = r.antenna_name;
+  j["file"] = r.source;
+  j["out"] = r.out;
+  j["unit"] = r.unit;
+  j["varied"] = r.varied;
+  j["goals"] = {{"gain", goalJson(r.goals.gain)},
+                {"front_to_back", goalJson(r.goals.front_to_back)},
+                {"swr", goalJson(r.goals.swr)},
+                {"z0", jsonNumber(r.goals.z0)}};
+  j["search"] = {{"algorithm", algorithmName(r.settings.algorithm)},
+                 {"starts", r.settings.starts},
+                 {"local_searches", s.starts_run},
+                 {"rounds", s.rounds},
+                 {"jobs", r.settings.jobs},
+                 {"seed", r.settings.seed},
+                 {"budget", r.settings.evaluations},
+                 {"evaluations", s.evaluations},
+                 {"infeasible", s.infeasible},
+                 {"seconds", s.seconds},
+                 {"stop", stopReasonText(s.stop)}};
+  j["score"] = {{"before", jsonNumber(r.score_before)}, {"after", jsonNumber(r.score_after)}};
+  nlohmann::json points = nlohmann::json::array();
+  for (std::size_t k = 0; k < r.before.size() && k < r.after.size(); ++k)
+    points.push_back({{"frequency", jsonNumber(r.before[k].frequency)},
+                      {"before", figuresJson(r.before[k])},
+                      {"after", figuresJson(r.after[k])}});
+  j["points"] = points;
+  nlohmann::json changes = nlohmann::json::array();
+  for (const ValueChange& c : r.changes)
+    changes.push_back({{"name", c.name},
+                       {"what", c.spacing ? "spacing" : "length"},
+                       {"before", jsonNumber(c.before)},
+                       {"after", jsonNumber(c.after)}});
+  j["changes"] = changes;
+  return j;
+}
+
+}  // namespace yagi::tool

@@ -1,0 +1,39 @@
+#pragma once
+// Writers of an optimisation: every goal at every band point before and after, the score,
+// the values that changed, and how the search went; for a person, or as one JSON object.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tool/optimise_goals.h"
+#include "tool/optimise_search.h"
+
+namespace yagi::tool {
+
+struct ValueChange {
+  std::string name;  // "director 3", "D2-D3", ...
+  bool spacing = false;
+  double before = 0, after = 0;  // in the user's unit
+};
+
+struct OptimiseReport {
+  std::string antenna_name;  // of the input file
+  std::string source, out;   // file names
+  std::string unit;
+  Goals goals;
+  std::string varied;  // the choice in words
+  SearchSettings settings;
+  SearchResult search;
+  std::vector<PointFigures> before, after;  // after: the written file, analysed again
+  double score_before = 0, score_after = 0;
+  std::vector<ValueChange> changes;
+};
+
+std::string formatOptimiseText(const OptimiseReport& report);
+nlohmann::json optimiseJson(const OptimiseReport& report);
+
+const char* stopReasonText(StopReason reason);
+
+}  // namespace yagi::tool
