@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "calc/analysis_constants.h"
@@ -28,33 +29,39 @@ int mirror(int k) { return std::min(k, kNine - 1 - k); }
 // first one, whose results are not used.
 int paddedCount(std::size_t n) { return static_cast<int>((n + 3) / 4 * 4); }
 
+// Scratch that is written in full before it is read: no zero-filling.
+template <class T>
+std::unique_ptr<T[]> scratch(std::size_t n) {
+  return std::make_unique_for_overwrite<T[]>(n);
+}
+
 // c Gauss sub-intervals of a source element: the samples sub-interval by sub-interval, in
 // each the node pairs outermost first (the point above the centre, then the one below),
 // and each current term times its Gauss weight and the sub-interval width.
 struct GaussSampling {
   int samples = 0;
-  std::vector<double> z;
-  std::vector<double> weightedTerm[kMaxTerms];
+  std::unique_ptr<double[]> z;
+  std::unique_ptr<double[]> weightedTerm[kMaxTerms];
 };
 
-// The current terms at many samples: cos(pi z) and cos(2 pi z) = 1 - 2 sin^2(pi z) from
-// one sine-cosine pass (2 pi z is exactly twice pi z), the sine term only for the driven
-// element.
-void termValues(const std::vector<double>& z, double hi, int terms, std::vector<float>* out) {
-  const auto n = static_cast<int>(z.size());
-  std::vector<double> arg(z.size()), sine(z.size()), cosine(z.size());
-  for (std::size_t k = 0; k < z.size(); ++k) arg[k] = kPi * z[k];
-  vec::sinCos(arg.data(), sine.data(), cosine.data(), n);
+// The current terms at n samples z into out[m - 1][k]: cos(pi z) and cos(2 pi z) =
+// 1 - 2 sin^2(pi z) from one sine-cosine pass (2 pi z is exactly twice pi z), the sine term
+// only for the driven element.
+void termValues(const double* z, int n, double hi, int terms, float* const* out) {
+  const auto size = static_cast<std::size_t>(n);
+  const auto arg = scratch<double>(size), sine = scratch<double>(size),
+             cosine = scratch<double>(size);
+  for (int k = 0; k < n; ++k) arg[k] = kPi * z[k];
+  vec::sinCos(arg.get(), sine.get(), cosine.get(), n);
   const double halfWaveAtEnd = std::cos(kPi * hi), cosineAtEnd = std::cos(kTwoPi * hi);
-  for (std::vector<float>* v = out; v < out + terms; ++v) v->resize(z.size());
-  for (std::size_t k = 0; k < z.size(); ++k) {
+  for (int k = 0; k < n; ++k) {
     out[0][k] = static_cast<float>(cosine[k] - halfWaveAtEnd);
     out[1][k] = static_cast<float>((1 - 2 * sine[k] * sine[k]) - cosineAtEnd);
   }
   if (terms < 3) return;
-  for (std::size_t k = 0; k < z.size(); ++k) arg[k] = kTwoPi * (hi - std::fabs(z[k]));
-  vec::sines(arg.data(), sine.data(), n);
-  for (std::size_t k = 0; k < z.size(); ++k) out[2][k] = static_cast<float>(sine[k]);
+  for (int k = 0; k < n; ++k) arg[k] = kTwoPi * (hi - std::fabs(z[k]));
+  vec::sines(arg.get(), sine.get(), n);
+  for (int k = 0; k < n; ++k) out[2][k] = static_cast<float>(sine[k]);
 }
 
 struct SourceElement {
@@ -71,9 +78,8 @@ struct SourceElement {
     const SimpsonSamples x = simpsonSamplesOver(length);
     std::copy(x.x, x.x + kNine, z);
     step = x.step;
-    std::vector<float> values[kMaxTerms];
-    termValues(std::vector<double>(z, z + kNine), half, terms, values);
-    for (int m = 0; m < terms; ++m) std::copy_n(values[m].begin(), kNine, term[m]);
+    float* const out[kMaxTerms] = {term[0], term[1], term[2]};
+    termValues(z, kNine, half, terms, out);
   }
 
   const GaussSampling& gaussFor(int c) {
@@ -81,8 +87,9 @@ struct SourceElement {
       if (count == c) return sampling;
     GaussSampling& g = gauss.emplace_back(c, GaussSampling{}).second;
     g.samples = c * kGaussPoints;
-    g.z.resize(static_cast<std::size_t>(g.samples));
-    std::vector<double> width(static_cast<std::size_t>(c));
+    const auto n = static_cast<std::size_t>(g.samples);
+    g.z = scratch<double>(n);
+    double width[kMaxSubIntervals];
     const float w = length / static_cast<float>(c);
     float covered = 0;
     for (int sub = 0; sub < c; ++sub) {
@@ -91,21 +98,22 @@ struct SourceElement {
       const double hi = covered - length / 2;
       const double xm = (lo + hi) * 0.5;
       const double xr = hi - lo;
-      double* zs = g.z.data() + sub * kGaussPoints;
+      double* zs = g.z.get() + sub * kGaussPoints;
       for (int k = 0; k < kGaussPairs; ++k) {
         zs[2 * k] = xm + xr * kGaussNode[k];
         zs[2 * k + 1] = xm - xr * kGaussNode[k];
       }
       width[sub] = xr;
     }
-    std::vector<float> values[kMaxTerms];
-    termValues(g.z, half, terms, values);
+    const auto values = scratch<float>(n * kMaxTerms);
+    float* const out[kMaxTerms] = {values.get(), values.get() + n, values.get() + 2 * n};
+    termValues(g.z.get(), g.samples, half, terms, out);
     for (int m = 0; m < terms; ++m) {
-      g.weightedTerm[m].resize(g.z.size());
+      g.weightedTerm[m] = scratch<double>(n);
       for (int sub = 0; sub < c; ++sub)
         for (int t = 0; t < kGaussPoints; ++t) {
           const int at = sub * kGaussPoints + t;
-          g.weightedTerm[m][at] = values[m][at] * kGaussWeight[t / 2] * width[sub];
+          g.weightedTerm[m][at] = out[m][at] * kGaussWeight[t / 2] * width[sub];
         }
     }
     return g;
@@ -228,9 +236,9 @@ class GaussPair {
     }
     std::fill_n(b2_.begin(), n, static_cast<double>(b2));
     const int columns = g.samples;
-    vec::waveQuotients(g.z.data(), 1, columns, b2_.data(), hj, false, qEnd_.data(), nullptr);
-    vec::waveQuotients(g.z.data(), 1, columns, b2_.data(), 0.0, true, q0_.data(), nullptr);
-    vec::waveQuotients(g.z.data(), 1, columns, b2_.data(), hj * 0.5, true, q1_.data(), nullptr);
+    vec::waveQuotients(g.z.get(), 1, columns, b2_.data(), hj, false, qEnd_.data(), nullptr);
+    vec::waveQuotients(g.z.get(), 1, columns, b2_.data(), 0.0, true, q0_.data(), nullptr);
+    vec::waveQuotients(g.z.get(), 1, columns, b2_.data(), hj * 0.5, true, q1_.data(), nullptr);
     vec::toSingle(qEnd_.data(), k_.end.data(), columns);
     vec::differencesToSingle(q0_.data(), k_.end.data(), k_.diff0.data(), columns);
     vec::differencesToSingle(q1_.data(), k_.end.data(), k_.diffh.data(), columns);
@@ -324,7 +332,7 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
       for (int kernel = 0; kernel < 3; ++kernel)
         for (int m = 1; m <= s.terms; ++m)
           out.real(kernel)(j, i, m) = gaussIntegral(gauss.real().of(kernel).data(),
-                                                    g.weightedTerm[m - 1].data(), g.samples);
+                                                    g.weightedTerm[m - 1].get(), g.samples);
     }
   }
   const float d = record.distance(r.last, r.last);
