@@ -104,7 +104,8 @@ TEST(YagiAnalyse, BadInputGetsOneClearLineAndStatus2) {
 TEST(YagiCli, HelpListsTheVerbsAndUsageErrorsAreStatus2) {
   const CliRun help = yagiCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("analyse"), std::string::npos) << help.out;
+  for (const char* verb : {"analyse", "sweep", "plot", "nec"})
+    EXPECT_NE(help.out.find(verb), std::string::npos) << verb << "\n" << help.out;
   const CliRun verbHelp = yagiCli({"analyse", "--help"});
   EXPECT_NE(verbHelp.out.find("--json"), std::string::npos) << verbHelp.out;
   EXPECT_EQ(yagiCli({}).status, 2);

@@ -1,0 +1,79 @@
+// What the SVG plots draw: both patterns with the front upwards (each pattern read from
+// its own front end), the figures beside them, and sweep curves only through the points
+// that were evaluated.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/temp_dir.h"
+#include "tool/antenna_analysis.h"
+#include "tool/frequency_sweep.h"
+#include "tool/pattern_plot.h"
+#include "tool/sweep_plot.h"
+#include "tool/tool_test_support.h"
+
+namespace yagi {
+namespace {
+
+struct Shape {
+  std::string kind;
+  std::vector<std::pair<double, double>> points;
+};
+
+// The outlined polygons and the polylines, in document order.
+std::vector<Shape> curves(const std::string& svg) {
+  std::vector<Shape> out;
+  const std::regex shape("<(polygon|polyline) points=\"([^\"]*)\" stroke=\"(#[0-9a-f]+)\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), shape); it != std::sregex_iterator(); ++it) {
+    Shape s{(*it)[1], {}};
+    std::istringstream in((*it)[2].str());
+    for (std::string pair; in >> pair;) {
+      const auto comma = pair.find(',');
+      s.points.emplace_back(std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1)));
+    }
+    out.push_back(s);
+  }
+  return out;
+}
+
+TEST(SvgPlots, BothPatternsPointTheirFrontUpwardsWithTheFiguresBeside) {
+  const tool::AnalysedAntenna antenna =
+      tool::analyseAntennaFile(test::exampleFile("42EL70CM"));
+  const std::string svg = tool::patternPlotSvg(antenna);
+  std::vector<Shape> outlines;
+  for (const Shape& s : curves(svg))
+    if (s.kind == "polygon" && s.points.size() == 360) outlines.push_back(s);
+  ASSERT_EQ(outlines.size(), 2u);
+  for (const Shape& o : outlines) {
+    // Point k is k degrees clockwise from the front; a long Yagi's maximum is the front.
+    double top = o.points[0].second;
+    for (const auto& p : o.points) top = std::min(top, p.second);
+    EXPECT_DOUBLE_EQ(o.points[0].second, top);
+    // Mirrored about the boom: 30 degrees left and right lie at the same height.
+    EXPECT_NEAR(o.points[30].second, o.points[330].second, 0.011);
+    // The back is the pattern's value towards the reflector, far below the front.
+    EXPECT_GT(o.points[180].second - o.points[0].second, 150);
+  }
+  for (const char* text : {"Plane of the elements", "Perpendicular plane", "20.79 dBi",
+                           "34.32 dB", "57.38 - j15.68 ohm", "15.4 deg"})
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+}
+
+TEST(SvgPlots, SweepCurvesRunOnlyThroughEvaluatedPoints) {
+  const SharedBlock antenna = tool::loadAntennaRecord(test::exampleFile("3EL20M"));
+  tool::SweepSettings s;
+  s.from_mhz = 14;
+  s.to_mhz = 40;
+  s.points = 14;  // 36, 38 and 40 MHz are outside the method's range
+  const std::vector<tool::SweepPoint> points = tool::sweepAntenna(antenna, "3EL20M", s);
+  const std::vector<Shape> lines = curves(tool::sweepPlotSvg("3EL20M", s, points));
+  ASSERT_EQ(lines.size(), 3u) << "gain, F/B and SWR";
+  for (const Shape& l : lines) {
+    ASSERT_EQ(l.points.size(), 11u);
+    for (std::size_t k = 1; k < l.points.size(); ++k) EXPECT_GT(l.points[k].first, l.points[k - 1].first);
+  }
+}
+
+}  // namespace
+}  // namespace yagi
