@@ -35,15 +35,6 @@ void showFatalError(Console& con, const RuntimeError& error) {
   con.pause(15);
 }
 
-void showUnfinished(EditorSession& s) {
-  Console& con = s.console;
-  con.setColours(colour::kNormal.fg, colour::kNormal.bg);
-  con.clearScreen();
-  con.printAt(10, 10, "Not available in this version: " + s.unfinished + ".");
-  con.printAt(12, 10, "The editor ends here.");
-  con.pause(5);
-}
-
 }  // namespace
 
 void runBedit(ProgramContext& c) {
@@ -59,10 +50,6 @@ void runBedit(ProgramContext& c) {
   bool recoveringToResults = false;
   for (;;) {
     try {
-      if (step == bedit_step::kUnfinished) {
-        showUnfinished(session);
-        return;
-      }
       editor::runStep(session, step);
       return;  // every step ends in a screen, a hand-over or another step
     } catch (const StepTransfer& transfer) {

@@ -1,5 +1,7 @@
 #include "editor/editor_checks.h"
 
+#include <algorithm>
+
 #include "editor/element_layout.h"
 
 namespace yagi::editor {
@@ -14,11 +16,35 @@ std::optional<int> firstTooShortElement(const SharedBlock& r) {
   return std::nullopt;
 }
 
+std::optional<int> firstTooLongElement(const SharedBlock& r, float frequency) {
+  float wavelength = 0;
+  if (r.unit == text::kUnitMm) wavelength = 299800.0f / frequency;
+  else if (r.unit == text::kUnitInch) wavelength = 299800.0f / frequency / 25.4f;
+  else return std::nullopt;
+  for (int i = firstElementIndex(r.reflector_type); i <= highestIndex(r); ++i)
+    if (r.length(i) / wavelength > kLongestElement) return i;
+  return std::nullopt;
+}
+
 std::optional<int> firstTooCloseNeighbours(const SharedBlock& r) {
   const int last = r.element_count - reflectorCount(r.reflector_type);
   for (int p = 2; p <= last; ++p)
     if (r.distance(p, p + 1) < 0.01f) return p;
   return std::nullopt;
+}
+
+MissingValue firstMissingValue(const SharedBlock& r) {
+  using Where = MissingValue::Where;
+  const int highest = highestIndex(r);
+  auto at = [](int i) { return MissingValue{i < 3 ? Where::kReflectorGroup : Where::kDirectorLength, i}; };
+  const auto shortest = firstTooShortElement(r);
+  const auto longest = firstTooLongElement(r, r.frequency);
+  if (shortest && (!longest || *shortest <= *longest)) return at(*shortest);
+  if (longest) return at(*longest);
+  for (int c = firstElementIndex(r.reflector_type); c <= std::min(highest, 3); ++c)
+    if (!(r.radius(c) > 0)) return {Where::kReflectorGroup, c};
+  if (const auto p = firstTooCloseNeighbours(r)) return {Where::kSpacing, *p};
+  return {};
 }
 
 }  // namespace yagi::editor

@@ -18,8 +18,6 @@ struct EditorSession {
 
   // Reflector-type selection: 1 after a confirmation while entry_mode is "NY".
   float type_confirmed_once = 0;
-  // What an unfinished step names when the editor ends on it.
-  std::string unfinished;
 };
 
 }  // namespace yagi::editor

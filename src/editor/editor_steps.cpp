@@ -1,10 +1,16 @@
 #include "editor/editor_steps.h"
 
+#include <optional>
+
+#include "editor/boom_correction_screen.h"
+#include "editor/change_menu.h"
+#include "editor/delete_insert_element.h"
+#include "editor/director_count_screen.h"
 #include "editor/distance_matrix.h"
 #include "editor/editor_checks.h"
 #include "editor/element_layout.h"
 #include "editor/element_length_screen.h"
-#include "editor/pending_screens.h"
+#include "editor/frequency_screen.h"
 #include "editor/reflector_group_entry.h"
 #include "editor/reflector_type_screen.h"
 #include "editor/spacing_screen.h"
@@ -104,14 +110,18 @@ void LengthsAgainStep(EditorSession& s) {
   ShowElementLengthScreen(s);
 }
 
+// Opens the length screen again at element i, too short, as the length check does.
+[[noreturn]] void lengthsAgainAt(EditorSession& s, int i) {
+  SharedBlock& r = s.record;
+  s.console.beep();
+  r.edit_start = static_cast<float>(i);
+  if (r.unit != text::kUnitWavel) r.short_length_flag = 1;
+  ShowElementLengthScreen(s);
+}
+
 void LengthsDoneStep(EditorSession& s) {
   SharedBlock& r = s.record;
-  if (const auto i = firstTooShortElement(r)) {
-    s.console.beep();
-    r.edit_start = static_cast<float>(*i);
-    if (r.unit != text::kUnitWavel) r.short_length_flag = 1;
-    ShowElementLengthScreen(s);
-  }
+  if (const auto i = firstTooShortElement(r)) lengthsAgainAt(s, *i);
   r.editor_state = kRedigera;
   ShowSpacingScreen(s);
 }
@@ -131,6 +141,31 @@ void SpacingDoneStep(EditorSession& s) {
   continueWith(s, bedit_step::kCompute);
 }
 
+// An antenna the analysis would refuse (and the suite end with it) goes to the screen that
+// takes the value it lacks. A change can leave one so: a director added and the length
+// screen broken off, a reflector type changed and its group entry left, a frequency or
+// spacing left behind. The reflector group entry returns, and the computation starts again.
+void openScreenOfMissingValue(EditorSession& s) {
+  SharedBlock& r = s.record;
+  const MissingValue missing = firstMissingValue(r);
+  switch (missing.where) {
+    case MissingValue::Where::kNothing:
+      return;
+    case MissingValue::Where::kReflectorGroup:
+      s.console.beep();
+      RunReflectorGroupEntry(s);
+      continueWith(s, bedit_step::kCompute);
+    case MissingValue::Where::kDirectorLength:
+      r.editor_state = kRedigera;
+      lengthsAgainAt(s, missing.index);
+    case MissingValue::Where::kSpacing:
+      s.console.beep();
+      r.work_index = static_cast<int16_t>(missing.index);
+      r.spacing_state = kRedigera3;
+      ShowSpacingScreen(s);
+  }
+}
+
 void ComputeStep(EditorSession& s) {
   SharedBlock& r = s.record;
   Console& con = s.console;
@@ -144,6 +179,7 @@ void ComputeStep(EditorSession& s) {
     con.beep();
     continueWith(s, bedit_step::kNewAntenna);
   }
+  openScreenOfMissingValue(s);
   if (r.mode != text::kNy) r.editor_state = kRedigera;
   ToWavelengths(r);
   con.clearScreen();
@@ -180,9 +216,6 @@ void BackFromTypeStep(EditorSession& s) {
 
 void ChangeMenuStep(EditorSession& s) { ShowChangeMenu(s); }
 
-// The unfinished step is run by the dispatch loop itself, which then ends the editor.
-void UnfinishedStep(EditorSession&) {}
-
 }  // namespace
 
 const std::map<std::string, Step>& stepTable() {
@@ -197,7 +230,9 @@ const std::map<std::string, Step>& stepTable() {
       {kMenuFrequency, {MenuFrequencyStep, {}}},
       {kMenuReflectorData, {MenuReflectorDataStep, {}}},
       {kMenuCompute, {MenuComputeStep, {}}},
-      {kDeleteElement, {DeleteElementStep, {}}},
+      // Without a director there is nothing to delete: the driven element stays.
+      {kDeleteElement,
+       {DeleteElementStep, [](const EditorSession& s) { return highestIndex(s.record) < 3; }}},
       {kInsertElement,
        {InsertElementStep,
         [](const EditorSession& s) { return s.record.element_count == kLargestElementCount; }}},
@@ -210,7 +245,6 @@ const std::map<std::string, Step>& stepTable() {
       {kBackFromMenu, {BackFromMenuStep, {}}},
       {kBackFromType, {BackFromTypeStep, {}}},
       {kChangeMenu, {ChangeMenuStep, {}}},
-      {kUnfinished, {UnfinishedStep, {}}},
   };
   return table;
 }
@@ -232,11 +266,6 @@ void bindStepKey(EditorSession& s, int key, const std::string& step) {
     if (guard && guard(*session)) return;  // the interrupted screen goes on waiting
     throw StepTransfer{step};
   });
-}
-
-void endUnfinished(EditorSession& s, const std::string& what) {
-  s.unfinished = what;
-  throw StepTransfer{bedit_step::kUnfinished};
 }
 
 }  // namespace yagi::editor

@@ -33,8 +33,6 @@ inline const std::string kBackFromMenu = "BackFromMenuStep";
 inline const std::string kBackFromType = "BackFromTypeStep";
 // The change menu, the editor's home screen for an existing antenna.
 inline const std::string kChangeMenu = "ChangeMenu";
-// Ends the editor on a screen that this version does not have yet.
-inline const std::string kUnfinished = "UnfinishedStep";
 }  // namespace bedit_step
 
 struct Step {
@@ -52,8 +50,5 @@ void runStep(EditorSession& session, const std::string& name);
 
 // Binds a function key to a step and switches its trap on.
 void bindStepKey(EditorSession& session, int key, const std::string& step);
-
-// Leaves for the unfinished step, which shows what is missing and ends the editor.
-[[noreturn]] void endUnfinished(EditorSession& session, const std::string& what);
 
 }  // namespace yagi::editor

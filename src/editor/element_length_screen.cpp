@@ -109,6 +109,7 @@ class LengthScreen {
     return r_.unit == text::kUnitInch ? mm / 25.4f : mm;
   }
 
+  // Longer than 1.25 wavelengths ("mm" and "Inch"): the message, and true.
   bool tooLong(int i) {
     if (r_.unit != text::kUnitMm && r_.unit != text::kUnitInch) return false;
     const float w = wavelength();
@@ -121,6 +122,7 @@ class LengthScreen {
   // Step 7: the directors from `from` to the last, each until accepted, or an arrow.
   void editPass(int from) {
     int i = from;
+    r_.loop_index = static_cast<float>(i);
     while (i <= highest_) {
       r_.loop_index = static_cast<float>(i);
       FieldState field;
@@ -143,6 +145,7 @@ class LengthScreen {
         continue;
       }
       blankKeyLine(con_, 2, 53);
+      const float before = r_.length(i);
       if (outcome == FieldOutcome::Empty) {
         r_.length(i) = r_.accepted_length(i) > 0 ? r_.accepted_length(i) : r_.length(i - 1);
       } else {
@@ -152,16 +155,23 @@ class LengthScreen {
         blankBar(i);
         continue;
       }
+      if (tooLong(i)) {
+        // Refused: the director keeps what it had (the value is not accepted either), so
+        // leaving it with an arrow cannot carry the length on.
+        r_.length(i) = before;
+        continue;
+      }
       r_.accepted_length(i) = r_.length(i);
-      if (tooLong(i)) continue;
       r_.half_length(i) = r_.length(i) / 2;
       ++i;
     }
   }
 
-  // Step 8: every length through its mask; the first director left at 0, or 0 when none.
+  // Step 8: every length through its mask; the first director left at 0 or too long, or 0
+  // when none. A full review leaves loop_index past the last director, as its loop ends.
   int review() {
-    for (int i = 3; i <= highest_; ++i) {
+    int i = 3;
+    for (; i <= highest_; ++i) {
       r_.loop_index = static_cast<float>(i);
       ShowReviewValue(s_, lengthValuePosition(i), r_.length(i));
       con_.print("", true);
@@ -170,7 +180,9 @@ class LengthScreen {
         con_.beep();
         return i;
       }
+      if (tooLong(i)) return i;  // stored before a change of frequency, or in a file
     }
+    r_.loop_index = static_cast<float>(i);
     return 0;
   }
 

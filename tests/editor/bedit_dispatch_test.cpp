@@ -3,6 +3,7 @@
 #include "editor/bedit.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "editor/editor_checks.h"
 #include "editor/editor_steps.h"
@@ -34,14 +35,12 @@ TEST_F(Bedit, ChangeModesStoreASingleReflectorAndOpenTheChangeMenu) {
     initial.reflector_type = "";
     initial.endpoint_re.redim({-1, 7}, {-1, 7}, {0, 3});
     run();
-    EXPECT_FALSE(exhausted);
-    EXPECT_EQ(ran, (std::vector<std::string>{program::kBedit}));
+    EXPECT_TRUE(exhausted);  // the change menu waits for its keys
     EXPECT_EQ(record.reflector_type, "S");
     EXPECT_EQ(record.endpoint_re.bounds(0), (Bounds{-1, 1}));
     EXPECT_EQ(record.graphics_name, "VGA");
-    EXPECT_TRUE(textIsAt(screen(), 10, 10, "Not available in this version: the change menu."));
-    EXPECT_TRUE(textIsAt(screen(), 12, 10, "The editor ends here."));
-    ASSERT_EQ(display->shots.size(), 1u);  // the message stays a moment before the end
+    EXPECT_TRUE(textIsAt(screen(), 6, 25, "Boom Correction"));
+    EXPECT_TRUE(display->shots.empty());
   }
 }
 
@@ -50,7 +49,7 @@ TEST_F(Bedit, AnyOtherModeOpensTheChangeMenuAsItIs) {
   initial.reflector_type = "";
   run();
   EXPECT_EQ(record.reflector_type, "");
-  EXPECT_TRUE(textIsAt(screen(), 10, 10, "Not available in this version: the change menu."));
+  EXPECT_TRUE(textIsAt(screen(), 6, 25, "Boom Correction"));
 }
 
 TEST_F(Bedit, AMissingSettingsFileStopsBeforeTheHandler) {
@@ -76,14 +75,12 @@ TEST_F(Bedit, TheBoomQuestionTakesOnlyASingleY) {
     script.clear();
     singleGroupWithoutDirectors();
     enter(c.answer);
+    if (c.corrects) enter(".01");  // the boom correction factor
     run();
-    if (c.corrects) {
-      // The boom correction is not in this version: the editor says so and ends.
-      EXPECT_TRUE(textIsAt(screen(), 10, 10, "Not available in this version: the boom correction."));
-      EXPECT_EQ(handedTo(), "");
-    } else {
-      EXPECT_EQ(handedTo(), program::kBcalc);
-    }
+    ASSERT_EQ(handedTo(), program::kBcalc);
+    const float driven = (1045 + 1.9f * 4) / (299800.0f / 144);
+    EXPECT_NEAR(handed().length(2), driven + (c.corrects ? 0.01f : 0), 1e-6);
+    EXPECT_FLOAT_EQ(handed().boom_correction, c.corrects ? 0.01f : 0);
   }
 }
 
@@ -145,6 +142,41 @@ TEST_F(Bedit, AZeroDistanceGoesBackToTheReflectorType) {
   EXPECT_EQ(direct.console.beepCount(), 1);
   EXPECT_EQ(record.length(2), 0.0f);  // nothing converted
   EXPECT_EQ(record.element_count, 2);
+}
+
+TEST_F(Bedit, ANewComputeOfAnUnfinishedAntennaOpensTheScreenThatLacksAValue) {
+  struct Case {
+    std::string what;
+    std::function<void(SharedBlock&)> change;
+    int row, column;
+    std::string text;
+  };
+  const std::string lengths = "Lunghezza elementi (mm)";
+  const std::string group = " Enter Spacing of";
+  for (const Case& c : {
+           Case{"a director without length", [](SharedBlock& r) { r.length(3) = 0; }, 2, 30, lengths},
+           Case{"an empty spacing", [](SharedBlock& r) { r.distance(2, 3) = 0; }, 1, 21,
+                "Spaziatura tra elementi"},
+           Case{"a reflector without radius", [](SharedBlock& r) { r.radius(1) = 0; }, 3, 52, group},
+           Case{"a driven element too short", [](SharedBlock& r) { r.length(2) = 0.5f; }, 3, 52, group},
+           Case{"a reflector too long", [](SharedBlock& r) { r.frequency = 400; }, 3, 52, group}}) {
+    SCOPED_TRACE(c.what);
+    changeOf();
+    c.change(initial);
+    script = {F(8)};
+    run();
+    EXPECT_TRUE(exhausted);
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_TRUE(textIsAt(screen(), c.row, c.column, c.text));
+    EXPECT_EQ(record.length(3), initial.length(3));  // still in millimetres
+    EXPECT_EQ(record.element_count, 3);
+  }
+  // Complete, it goes on to the analysis.
+  changeOf();
+  script = {F(8)};
+  enter("N");
+  run();
+  EXPECT_EQ(handedTo(), program::kBcalc);
 }
 
 TEST_F(Bedit, InsertAtTheLargestCountHasNoEffect) {

@@ -14,6 +14,7 @@
 #include "editor/editor_session.h"
 #include "shared/display.h"
 #include "shared/keys.h"
+#include "support/sample_antennas.h"
 #include "support/screen_assert.h"
 #include "support/temp_dir.h"
 
@@ -71,6 +72,23 @@ class EditorTest : public ::testing::Test {
     initial.antenna_name = "T";
   }
 
+  // A stored antenna as the results program hands it back to the editor: the accepted
+  // copies as the file loader leaves them, entry_mode "ÄNDRA". The sample 3-element beam
+  // (144 MHz, mm) unless another is given.
+  void changeOf(SharedBlock antenna = threeElementAntenna("BEAM"),
+                const std::string& mode = text::kPresentera) {
+    const int last = antenna.element_count - extraReflectorCount(antenna.reflector_type);
+    for (int i = firstElementIndex(antenna.reflector_type); i <= last; ++i) {
+      antenna.accepted_length(i) = antenna.length(i);
+      antenna.accepted_distance(i, i + 1) = antenna.distance(i, i + 1);
+    }
+    antenna.accepted_frequency = antenna.frequency;
+    antenna.mode = mode;
+    antenna.entry_mode = text::kAndra;
+    initial = antenna;
+    record = antenna;
+  }
+
   void push(std::initializer_list<std::string> keys) { script.insert(script.end(), keys); }
   void typeText(const std::string& text) {
     for (char c : text) script.push_back(std::string(1, c));
@@ -119,6 +137,16 @@ class EditorTest : public ::testing::Test {
     return "";
   }
 
+  // As runScreen, for a screen that may come back by itself: `returned` says whether it did.
+  template <class Screen>
+  std::string runToReturn(Screen screen) {
+    returned = false;
+    return runScreen([this, screen](editor::EditorSession& s) {
+      screen(s);
+      returned = true;
+    });
+  }
+
   // A record as the reflector group leaves it: 144 MHz unless said, reflector lengths
   // 1050, driven element 980, radii 5 and 4 for the directors, the group's spacings 420 (and
   // L1 = 600 across the boom for the other arrangements).
@@ -163,6 +191,7 @@ class EditorTest : public ::testing::Test {
   SharedBlock record;
   std::vector<std::string> ran;
   bool exhausted = false;
+  bool returned = false;  // of the last runToReturn
 };
 
 }  // namespace yagi::test

@@ -133,6 +133,53 @@ TEST_F(LengthScreen, DirectorsLongerThanOneAndAQuarterWavelengthsAreRefused) {
   EXPECT_TRUE(textIsAt(screen(), 24, 2, " Premi F1CONTINUARE"));
 }
 
+TEST_F(LengthScreen, ARefusedLengthIsNotKeptWhenTheDirectorIsLeftWithAnArrow) {
+  struct Case {
+    float stored;
+    std::string leave;
+  };
+  for (const Case& c : {Case{0, keys::kUp}, Case{5000, keys::kUp}, Case{5000, keys::kDown}}) {
+    SCOPED_TRACE(std::to_string(c.stored) + (c.leave == keys::kUp ? " up" : " down"));
+    groupDone("S", 1, "mm", 50);  // the longest director is 7495 mm
+    record.mode = text::kPresentera;
+    record.editor_state = "REDIGERA";
+    record.length(3) = record.accepted_length(3) = c.stored;
+    script.clear();
+    enter("7496");
+    push({c.leave});
+    show();
+    EXPECT_EQ(record.length(3), c.stored);
+    EXPECT_EQ(record.accepted_length(3), c.stored);
+    if (c.stored == 0) {
+      EXPECT_EQ(beeps(), 1);  // the review found nothing there and asks again
+      EXPECT_EQ(screen().cursorRow(), 4);
+    } else {
+      EXPECT_TRUE(textIsAt(screen(), 4, 20, " 5000.000"));
+      EXPECT_TRUE(textIsAt(screen(), 24, 2, " Premi F1CONTINUARE"));
+    }
+  }
+}
+
+TEST_F(LengthScreen, ALengthStoredTooLongIsCaughtByTheReview) {
+  // Stored before the frequency went up: 8000 mm is more than 1.25 wavelengths at 50 MHz.
+  groupDone("S", 2, "mm", 50);
+  record.mode = text::kPresentera;
+  record.editor_state = "REDIGERA";
+  record.length(3) = record.accepted_length(3) = 8000;
+  record.length(4) = record.accepted_length(4) = 5000;
+  push({keys::kDown, keys::kDown, F(1)});  // both left as they are; F1 not offered yet
+  EXPECT_EQ(show(), "");
+  EXPECT_TRUE(textIsAt(screen(), 24, 2, " El. TROPPO LUNGO (Lunghezza massima  7495mm)"));
+  EXPECT_EQ(screen().cursorRow(), 4);
+  push({CR});  // Enter alone keeps the stored length, which is still refused
+  EXPECT_EQ(show(), "");
+  EXPECT_EQ(screen().cursorRow(), 4);
+  enter("7000");
+  push({CR, F(1)});
+  EXPECT_EQ(show(), step::kLengthsDone);
+  EXPECT_EQ(record.length(3), 7000.0f);
+}
+
 TEST_F(LengthScreen, InchesUseTheirOwnWavelength) {
   groupDone("S", 1, "Inch", 144);  // 81.97 inches
   enter("103");

@@ -95,15 +95,11 @@ TEST_F(ReflectorType, F10OfAChangeLeadsToTheChangeMenu) {
   // Reached from the change menu's reflector choice; the change menu comes next.
   record = initial;
   record.mode = text::kPresentera;
-  test::DirectSession direct(record, dir.path());
-  editor::EditorSession& session = direct.session;
-  try {
-    editor::runStep(session, editor::bedit_step::kBackFromType);
-    FAIL() << "the step must leave";
-  } catch (const StepTransfer& transfer) {
-    EXPECT_EQ(transfer.step, editor::bedit_step::kUnfinished);
-    EXPECT_EQ(session.unfinished, "the change menu");
-  }
+  EXPECT_EQ(runScreen([](editor::EditorSession& s) {
+              editor::runStep(s, editor::bedit_step::kBackFromType);
+            }),
+            "");  // the menu waits for its keys
+  EXPECT_TRUE(textIsAt(screen(), 20, 25, "New compute"));
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "editor/boom_correction_screen.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+
+#include "calc/analysis_constants.h"
+#include "calc/element_range.h"
+#include "editor/editor_checks.h"
+#include "editor/element_layout.h"
+#include "editor/function_keys_off.h"
+#include "editor/wavelength_conversion.h"
+
+namespace yagi::editor {
+
+namespace {
+
+// The prompted numeric input of the console: a line that is not a number is asked again.
+float readNumber(Console& con, const std::string& prompt) {
+  for (;;) {
+    if (const auto value = numericAnswer(con.lineInput(prompt))) return *value;
+    con.print("?Redo from start", true);
+  }
+}
+
+// Whether every element keeps a length above 0 and not above 1.25 wavelengths with the
+// change. The lengths are in wavelengths here, with the end correction in "mm" and "Inch".
+bool changeFits(const SharedBlock& r, float delta) {
+  const bool endCorrected = r.unit == text::kUnitMm || r.unit == text::kUnitInch;
+  for (int i = firstElementIndex(r.reflector_type); i <= highestIndex(r); ++i) {
+    const float corrected = r.length(i) + delta;
+    const float end = endCorrected ? calc::kEndCorrectionFull * r.radius(calc::elementClass(i)) : 0;
+    if (!(corrected > 0) || corrected - end > kLongestElement) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<float> numericAnswer(const std::string& text) {
+  static const std::regex number(R"(^ *([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([EeDd][+-]?[0-9]+)?)? *$)");
+  std::smatch match;
+  if (!std::regex_match(text, match, number)) return std::nullopt;
+  std::string digits = match[1].str();
+  if (digits.empty()) return 0.0f;
+  for (char& c : digits)
+    if (c == 'D' || c == 'd') c = 'E';
+  const float value = std::strtof(digits.c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+void applyBoomCorrection(SharedBlock& r, float delta, float userWavelength) {
+  for (int i = firstElementIndex(r.reflector_type); i <= highestIndex(r); ++i) {
+    r.length(i) = r.length(i) + delta;
+    r.half_length(i) = r.length(i) / 2;
+    if (r.accepted_length(i) > 0) r.accepted_length(i) += delta * userWavelength;
+  }
+}
+
+void EditBoomCorrection(EditorSession& s) {
+  Console& con = s.console;
+  SharedBlock& r = s.record;
+  const FunctionKeysOff keysOff(con.traps());  // the lengths are in wavelengths meanwhile
+  con.clearScreen();
+  con.locate(10, 20);
+  con.print("Enter boom correction factor (Ex. -.022  or .018 )", true);
+  con.locate(12, 35);
+  const float old = r.boom_correction;
+  float factor = readNumber(con, "Boomcorr.");
+  // A factor that would leave an element without length or too long is asked again.
+  while (!changeFits(r, factor - old)) {
+    con.beep();
+    factor = readNumber(con, "Boomcorr.");
+  }
+  r.boom_correction = factor;
+  applyBoomCorrection(r, factor - old, wavelengthInUserUnit(r).value_or(1.0f));
+}
+
+}  // namespace yagi::editor

@@ -1,0 +1,86 @@
+#include "editor/delete_insert_element.h"
+
+#include <algorithm>
+
+#include "editor/director_count_screen.h"
+#include "editor/element_layout.h"
+#include "shared/colours.h"
+
+namespace yagi::editor {
+
+namespace {
+
+const std::string kRedigera = "REDIGERA";
+
+// The element index under the cursor, kept among the directors (and, for an insert, the
+// place after the last one).
+int cursorElement(const SharedBlock& r, int highestAllowed) {
+  return std::clamp(static_cast<int>(r.loop_index), 3, std::max(3, highestAllowed));
+}
+
+void setSpacing(SharedBlock& r, int p, float v) {
+  r.distance(p, p + 1) = v;
+  r.accepted_distance(p, p + 1) = v;
+}
+
+void clearForTheLengthScreen(EditorSession& s) {
+  s.record.editor_state = kRedigera;
+  s.console.setColours(colour::kNormal.fg, colour::kNormal.bg);
+  s.console.clearScreen();
+}
+
+}  // namespace
+
+void DeleteElement(EditorSession& s) {
+  SharedBlock& r = s.record;
+  const int oldHighest = highestIndex(r);
+  if (oldHighest < 3) return;  // no director to remove
+  const int k = cursorElement(r, oldHighest);
+  r.element_count = static_cast<int16_t>(r.element_count - 1);
+  const int h = highestIndex(r);
+  s.console.setColours(colour::kValue.fg, colour::kValue.bg);
+  r.edit_start = static_cast<float>(k);
+  for (int i = k; i <= h; ++i) {
+    r.length(i) = r.length(i + 1);
+    r.accepted_length(i) = r.accepted_length(i + 1);
+    r.half_length(i) = r.half_length(i + 1);
+  }
+  // The last director leaves no gap among the others: its spacing is past the antenna now.
+  if (k < oldHighest) {
+    setSpacing(r, k - 1, r.distance(k - 1, k) + r.distance(k, k + 1));
+    for (int i = k; i < h; ++i) setSpacing(r, i, r.distance(i + 1, i + 2));
+  }
+  clearForTheLengthScreen(s);
+  if (r.edit_start > 3) r.edit_start -= 1;
+}
+
+void InsertElement(EditorSession& s) {
+  SharedBlock& r = s.record;
+  const int oldHighest = highestIndex(r);
+  const int k = cursorElement(r, oldHighest + 1);
+  r.edit_start = static_cast<float>(k);
+  if (directorCount(r) >= kMostDirectors) {
+    s.console.beep();
+    r.editor_state = kRedigera;
+    return;
+  }
+  r.element_count = static_cast<int16_t>(r.element_count + 1);
+  const int h = highestIndex(r);
+  s.console.setColours(colour::kValue.fg, colour::kValue.bg);
+  for (int i = h; i >= k + 1; --i) {
+    r.length(i) = r.length(i - 1);
+    r.accepted_length(i) = r.length(i);
+    r.half_length(i) = r.length(i) / 2;
+  }
+  r.length(k) = 0;
+  r.accepted_length(k) = 0;
+  r.half_length(k) = 0;
+  // The spacings from the director under the cursor on move one pair along, from the far
+  // end, so that each is read before it is overwritten.
+  for (int i = h - 2; i >= k; --i) setSpacing(r, i + 1, r.accepted_distance(i, i + 1));
+  setSpacing(r, k - 1, 0);
+  setSpacing(r, k, 0);
+  clearForTheLengthScreen(s);
+}
+
+}  // namespace yagi::editor
