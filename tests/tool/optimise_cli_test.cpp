@@ -55,6 +55,21 @@ TEST(YagiOptimise, TheResultLoadsAndAnalysesLikeAnyOtherAntennaFile) {
     EXPECT_NE(text.out.find(words), std::string::npos) << words << "\n" << text.out;
 }
 
+TEST(YagiOptimise, ProgressOnlyOnATerminalAndWipedAtTheEnd) {
+  test::TempDir dir;
+  dir.write("THREE.ANT", formatAntennaFile(test::threeElementAntenna()));
+  const std::vector<std::string> args = {"optimise",           dir.file("THREE.ANT"), "--out",
+                                         dir.file("BEST.ANT"), "--evaluations",       "50"};
+  EXPECT_EQ(test::yagiCli(args).err, "");
+  const test::CliRun terminal = test::yagiCli(args, true);
+  ASSERT_EQ(terminal.status, 0) << terminal.err;
+  EXPECT_NE(terminal.err.find("\ryagi optimise: "), std::string::npos) << terminal.err;
+  for (const char* words : {" evaluations, best score ", " dBi, F/B ", " dB, worst SWR "})
+    EXPECT_NE(terminal.err.find(words), std::string::npos) << words << "\n" << terminal.err;
+  EXPECT_EQ(terminal.err.back(), '\r') << "the line is wiped";
+  EXPECT_EQ(terminal.err.find('\n'), std::string::npos);
+}
+
 TEST(YagiOptimise, ATripleReflectorKeepsItsOuterPairAlike) {
   test::TempDir dir;
   const SharedBlock triple =

@@ -1,0 +1,78 @@
+// The optimiser's pace: candidate evaluations per second for the 12- and 42-element example
+// antennas over 5 band points, on one thread and on every core (one local search per
+// thread, each with a budget it uses up), and one candidate evaluation on its own.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <thread>
+
+#include "tool/antenna_analysis.h"
+#include "tool/optimise_search.h"
+
+namespace {
+
+using namespace yagi;
+
+struct Example {
+  std::string file;
+  double from, to;  // MHz
+};
+
+const Example& example(int elements) {
+  static const std::map<int, Example> examples = {{12, {"12EL2M", 144, 146}},
+                                                  {42, {"42EL70CM", 430, 434}}};
+  return examples.at(elements);
+}
+
+SharedBlock loaded(const Example& e) {
+  return tool::loadAntennaRecord(std::string(YAGI_EXAMPLES_DIR) + "/" + e.file + ".ANT");
+}
+
+int threadsFor(int64_t argument) {
+  return argument > 0 ? static_cast<int>(argument)
+                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Arguments: elements, threads (0: one per core).
+void optimiseEvaluations(benchmark::State& state) {
+  const Example& e = example(static_cast<int>(state.range(0)));
+  const SharedBlock antenna = loaded(e);
+  const tool::DesignSpace space(antenna, tool::VaryChoice{});
+  const std::vector<double> band = tool::bandFrequencies(e.from, e.to, 5);
+  tool::SearchSettings settings;
+  settings.jobs = settings.starts = threadsFor(state.range(1));
+  // Past BOBYQA's first model (2n + 1 points) and well short of convergence.
+  const long perStart = 2 * static_cast<long>(space.values().size()) + 60;
+  settings.evaluations = perStart * settings.starts;
+  const std::atomic<bool> noStop{false};
+  long evaluations = 0;
+  for (auto _ : state)
+    evaluations += tool::runSearch(space, band, tool::Goals{}, settings, noStop).evaluations;
+  state.counters["evaluations/s"] =
+      benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
+  state.counters["threads"] = settings.jobs;
+  state.counters["values"] = static_cast<double>(space.values().size());
+}
+BENCHMARK(optimiseEvaluations)
+    ->Args({12, 1})
+    ->Args({12, 0})
+    ->Args({42, 1})
+    ->Args({42, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// One candidate over the 5 band points: the limits, 5 analyses and the score.
+void oneCandidate(benchmark::State& state) {
+  const Example& e = example(static_cast<int>(state.range(0)));
+  const SharedBlock antenna = loaded(e);
+  const std::vector<double> band = tool::bandFrequencies(e.from, e.to, 5);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(tool::evaluateCandidate(antenna, band, tool::Goals{}));
+}
+BENCHMARK(oneCandidate)->Arg(12)->Arg(42)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
