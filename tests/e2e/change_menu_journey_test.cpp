@@ -1,0 +1,72 @@
+// A stored antenna computed again from the results in a real terminal (tmux): the example
+// 3-element beam loaded, F1 in the results opens the editor's change menu, F8 computes
+// again, and the same results come back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_dir.h"
+#include "support/tmux_session.h"
+
+namespace yagi {
+namespace {
+
+bool programsBuilt() {
+  for (const char* name : {"bstart", "bedit", "bcalc", "present"})
+    if (!std::filesystem::exists(test::binDirectory() + "/" + name)) return false;
+  return true;
+}
+
+std::string exampleFile(const std::string& name) {
+  std::ifstream in("../examples/" + name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(ChangeMenuInTerminal, AStoredAntennaIsComputedAgainFromTheResults) {
+  if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  if (!programsBuilt()) GTEST_SKIP() << "the programs of the suite are not all built";
+  test::TempDir dir;
+  dir.write("GRAFIK.FIL", exampleFile("GRAFIK.FIL"));
+  std::filesystem::create_directory(dir.file("data"));
+  dir.write("data/3EL20M.ANT", exampleFile("data/3EL20M.ANT"));
+
+  test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
+  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+  tmux.sendKey("F2");
+  ASSERT_TRUE(tmux.waitForText("Nome dell'antenna")) << tmux.capture();
+  tmux.typeText("3EL20M");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText("Results   page 1 of 2")) << tmux.capture();
+  const std::string stored = tmux.capture();
+  for (const char* figure : {"7.96 dBi", "31.71 - j1.59 ohm"})
+    ASSERT_NE(stored.find(figure), std::string::npos) << figure << "\n" << stored;
+
+  tmux.sendKey("F1");
+  ASSERT_TRUE(tmux.waitForText("New compute")) << tmux.capture();
+  const std::string menu = tmux.capture();
+  for (const char* text : {"┌", "F1 Boom Correction", "F5 Change Frequency",
+                           "F7 Change length of Reflector or Driver", "ANTENNA NAME:3EL20M",
+                           "F10 Menu preced."})
+    EXPECT_NE(menu.find(text), std::string::npos) << text << "\n" << menu;
+  tmux.sendKey("F8");
+  ASSERT_TRUE(tmux.waitForText("a causa del boom? (N/Y)")) << tmux.capture();
+  tmux.typeText("N");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText("Results   page 1 of 2", 30000)) << tmux.capture();
+  const std::string computed = tmux.capture();
+  for (const char* figure : {"3EL20M", "14.150 MHz", "7.96 dBi", "31.71 - j1.59 ohm"})
+    EXPECT_NE(computed.find(figure), std::string::npos) << figure << "\n" << computed;
+  EXPECT_EQ(computed.find("Missing"), std::string::npos) << computed;
+
+  tmux.sendKey("F10");
+  int status = -1;
+  ASSERT_TRUE(tmux.waitForExit(10000, &status)) << tmux.capture();
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace yagi
