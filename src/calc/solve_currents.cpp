@@ -92,12 +92,21 @@ namespace {
 // The blocks the system is assembled from (layer 1 real, 2 imaginary).
 struct SystemBlocks {
   ConstBlock c1, c2, c3, c4, rhs1, rhs2;
-  // Row u and column v of the system.
-  float entry(int n, int c, int u, int v, int layer) const {
-    if (u <= n) return v <= n ? c3(u, v, layer) : c4(u, v - c, layer);
-    return v <= n ? c1(u - c, v, layer) : c2(u - c, v - c, layer);
-  }
 };
+
+// Copies block(j, i, layer) for j, i = first .. n into the system at row and column
+// offsets: the rows of the system are the field elements j, the columns the sources i.
+void copyQuadrant(const ConstBlock& block, int first, int n, int rowOffset, int columnOffset,
+                  ComplexMatrix& sys) {
+  for (int layer = 1; layer <= 2; ++layer) {
+    std::vector<float>& out = layer == 1 ? sys.re : sys.im;
+    for (int i = first; i <= n; ++i) {
+      const float* column = &block(first, i, layer);
+      for (int j = 0; j <= n - first; ++j)
+        out[sys.at(rowOffset + j, columnOffset + (i - first))] = column[j];
+    }
+  }
+}
 
 }  // namespace
 
@@ -124,13 +133,12 @@ void SolveCurrents(SharedBlock& b, AnalysisWork& w, AnalysisObserver& observer) 
   for (const ConstBlock* a : {&blocks.c1, &blocks.c2, &blocks.c3, &blocks.c4})
     a->require(0, first, n).require(1, first, n).require(2, 1, 2);
   for (const ConstBlock* a : {&blocks.rhs1, &blocks.rhs2}) a->require(0, first, n).require(1, 1, 2);
+  copyQuadrant(blocks.c3, first, n, 0, 0, sys);
+  copyQuadrant(blocks.c4, first, n, 0, c, sys);
+  copyQuadrant(blocks.c1, first, n, c, 0, sys);
+  copyQuadrant(blocks.c2, first, n, c, c, sys);
   const float aRe = b.drive_coef_re, aIm = b.drive_coef_im;
   for (int u = first; u <= last; ++u) {
-    for (int v = first; v <= last; ++v) {
-      const std::size_t at = sys.at(u - first, v - first);
-      sys.re[at] = blocks.entry(n, c, u, v, 1);
-      sys.im[at] = blocks.entry(n, c, u, v, 2);
-    }
     const ConstBlock& rhs = u <= n ? blocks.rhs1 : blocks.rhs2;
     const int row = u <= n ? u : u - c;
     const float rRe = rhs(row, 1), rIm = rhs(row, 2);
