@@ -114,8 +114,8 @@ void storm(unsigned seed, long keys, std::vector<std::string> prefix) {
     for (;;) {
       SharedBlock record;  // the user starts the suite again
       randomKeys.startJourney();
-      for (const std::string& name : runner.run(program::kBstart, record, console, dir.path(), 100000))
-        ++programStarts()[name];
+      ++programStarts()[program::kBstart];
+      runner.run(program::kBstart, record, console, dir.path(), 100000);
       const auto& handed = runner.handedRecords();
       for (; checked < handed.size(); ++checked) {
         const std::string fault = checkHandedRecord(handed[checked], runner.handedTargets()[checked]);
@@ -128,6 +128,7 @@ void storm(unsigned seed, long keys, std::vector<std::string> prefix) {
     FAIL() << "seed " << seed << ": " << e.what() << "\nlast keys: " << randomKeys.lastKeys()
            << "\n" << console.screen().dump();
   }
+  for (const std::string& target : runner.handedTargets()) ++programStarts()[target];
   for (; checked < runner.handedRecords().size(); ++checked)
     EXPECT_EQ(checkHandedRecord(runner.handedRecords()[checked], runner.handedTargets()[checked]), "")
         << "seed " << seed;
@@ -155,7 +156,7 @@ TEST(KeyStorm, ThousandsOfRandomKeysAcrossEveryScreen) {
   for (unsigned seed = 1; seed <= 16; ++seed) storm(seed, 5000, *prefixes[seed % 4]);
   std::string summary;
   for (const auto& [name, count] : programStarts()) summary += name + " " + std::to_string(count) + "  ";
-  std::printf("programs started (journeys that ended): %s\n", summary.c_str());
+  std::printf("programs started: %s\n", summary.c_str());
 }
 
 }  // namespace
