@@ -63,6 +63,8 @@ Evaluation evaluateCandidate(const SharedBlock& antenna, const std::vector<doubl
     return infeasible(error.what());
   } catch (const RuntimeError& error) {
     return infeasible("the analysis stopped with error " + std::to_string(error.number()));
+  } catch (const std::exception& error) {
+    return infeasible(std::string("the analysis failed: ") + error.what());
   }
   e.feasible = true;
   e.score = bandScore(e.points, goals);

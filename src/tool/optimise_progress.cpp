@@ -14,9 +14,10 @@ constexpr auto kRefresh = std::chrono::milliseconds(200);
 OptimiseProgress::OptimiseProgress(std::ostream& terminal) : terminal_(terminal) {}
 
 std::string OptimiseProgress::line(const SearchSnapshot& s) {
-  return "yagi optimise: " + std::to_string(s.evaluations) + " evaluations, best score " +
-         fixedText(s.best_score, 3) + ": gain " + fixedText(s.best_worst.gain_dbi, 2) +
-         " dBi, F/B " + fixedText(s.best_worst.front_to_back_db, 2) + " dB, worst SWR " +
+  return "yagi optimise: " + std::to_string(s.evaluations) +
+         (s.evaluations == 1 ? " evaluation" : " evaluations") + ", best score " +
+         fixedText(s.best_score, 3) + ": lowest gain " + fixedText(s.best_worst.gain_dbi, 2) +
+         " dBi, lowest F/B " + fixedText(s.best_worst.front_to_back_db, 2) + " dB, worst SWR " +
          fixedText(s.best_worst.swr, 2);
 }
 

@@ -70,10 +70,13 @@ class Search {
     snapshot_.best_worst = worstOverBand(best.evaluation.points);
 
     double spread = settings_.spread;
-    bool improved = true;
+    bool improved = true, budgetSpent = false;
     while (improved && !mustStop()) {
       const std::vector<Start> starts = roundStarts(best.u, spread);
-      if (starts.empty()) break;
+      if (starts.empty()) {
+        budgetSpent = true;
+        break;
+      }
       improved = false;
       for (const Best& b : runRound(starts))
         if (b.found && b.evaluation.score < best.evaluation.score) {
@@ -85,6 +88,7 @@ class Search {
       spread /= 2;
     }
 
+    budgetSpent = budgetSpent || snapshot_.evaluations >= settings_.evaluations;
     result.best = valuesAt(best.u);
     result.best_evaluation = best.evaluation;
     result.evaluations = snapshot_.evaluations;
@@ -94,7 +98,7 @@ class Search {
       result.stop = StopReason::kInterrupted;
     else if (timeUp_)
       result.stop = StopReason::kTime;
-    else if (improved)
+    else if (budgetSpent)
       result.stop = StopReason::kBudget;
     return result;
   }

@@ -64,7 +64,8 @@ TEST(YagiOptimise, ProgressOnlyOnATerminalAndWipedAtTheEnd) {
   const test::CliRun terminal = test::yagiCli(args, true);
   ASSERT_EQ(terminal.status, 0) << terminal.err;
   EXPECT_NE(terminal.err.find("\ryagi optimise: "), std::string::npos) << terminal.err;
-  for (const char* words : {" evaluations, best score ", " dBi, F/B ", " dB, worst SWR "})
+  for (const char* words :
+       {" evaluation", ", best score ", ": lowest gain ", " dBi, lowest F/B ", " dB, worst SWR "})
     EXPECT_NE(terminal.err.find(words), std::string::npos) << words << "\n" << terminal.err;
   EXPECT_EQ(terminal.err.back(), '\r') << "the line is wiped";
   EXPECT_EQ(terminal.err.find('\n'), std::string::npos);
