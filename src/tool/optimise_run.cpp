@@ -77,6 +77,9 @@ OptimiseReport optimiseAntennaFile(const OptimiseRequest& q, const std::atomic<b
   analyseLoadedRecord(start, q.file, q.goals.z0);  // the file's own problems first, in its words
   if (const std::optional<std::string> broken = firstBrokenLimit(start))
     throw InputError(q.file + ": the antenna breaks the editor's limits: " + *broken);
+  // Lengths in wavelengths stand for metal only at a known frequency.
+  if (q.from && !(start.frequency > 0))
+    throw InputError(q.file + ": the antenna has no frequency, so it has no band to optimise over");
   const std::vector<double> band = requestedBand(q, start.frequency);
   const Evaluation before = evaluateCandidate(start, band, q.goals);
   if (!before.feasible) throw InputError(q.file + ": " + before.problem);

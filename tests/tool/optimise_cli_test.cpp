@@ -92,6 +92,18 @@ TEST(YagiOptimise, BadInputGetsOneLineAndStatus2) {
   SharedBlock halfWave = test::threeElementAntenna("HALF");
   halfWave.length(2) = 1040;  // 0.4995 wavelengths at 144 MHz
   dir.write("HALF.ANT", formatAntennaFile(halfWave));
+  SharedBlock noFrequency = test::threeElementAntenna("NOFREQ");
+  noFrequency.unit = text::kUnitWavel;
+  noFrequency.frequency = 0;
+  const float lengths[] = {0.51f, 0.47f, 0.44f};
+  for (int i = 1; i <= 3; ++i) {
+    noFrequency.length(i) = lengths[i - 1];
+    noFrequency.half_length(i) = lengths[i - 1] / 2;
+    noFrequency.radius(i) = 0.002f;
+  }
+  noFrequency.distance(1, 2) = noFrequency.reflector_geom_a = 0.2f;
+  noFrequency.distance(2, 3) = 0.15f;
+  dir.write("NOFREQ.ANT", formatAntennaFile(noFrequency));
   dir.write("THREE.ANT", formatAntennaFile(test::threeElementAntenna()));
   const std::string three = dir.file("THREE.ANT"), out = dir.file("OUT.ANT");
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
@@ -107,6 +119,9 @@ TEST(YagiOptimise, BadInputGetsOneLineAndStatus2) {
         "--length-range", "5"},
        ""},
       {{"optimise", dir.file("HALF.ANT"), "--out", out}, "between .499 and .501"},
+      {{"optimise", dir.file("NOFREQ.ANT"), "--out", out, "--from", "143", "--to", "145"},
+       "no frequency"},
+      {{"optimise", dir.file("NOFREQ.ANT"), "--out", out, "--evaluations", "5"}, ""},
       {{"optimise", dir.file("NONE.ANT"), "--out", out}, "NONE.ANT: no such file"},
       {{"optimise", three, "--out", dir.file("no/such/dir/BEST.ANT"), "--evaluations", "5"},
        "no/such/dir/BEST.ANT"},
@@ -115,7 +130,7 @@ TEST(YagiOptimise, BadInputGetsOneLineAndStatus2) {
     std::string shown;
     for (const auto& a : args) shown += a + " ";
     const test::CliRun run = test::yagiCli(args);
-    if (words.empty()) {  // a valid choice that still leaves the directors to vary
+    if (words.empty()) {  // valid: runs and writes its result
       EXPECT_EQ(run.status, 0) << shown << run.err;
       continue;
     }
