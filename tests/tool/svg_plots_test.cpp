@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstring>
+#include <sstream>
 
 #include "support/temp_dir.h"
 #include "tool/antenna_analysis.h"
@@ -21,13 +22,20 @@ struct Shape {
   std::vector<std::pair<double, double>> points;
 };
 
-// The outlined polygons and the polylines, in document order.
+// The outlined polygons and the polylines, in document order (plain search: GCC 12
+// warns inside std::regex under the sanitizers).
 std::vector<Shape> curves(const std::string& svg) {
   std::vector<Shape> out;
-  const std::regex shape("<(polygon|polyline) points=\"([^\"]*)\" stroke=\"(#[0-9a-f]+)\"");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), shape); it != std::sregex_iterator(); ++it) {
-    Shape s{(*it)[1], {}};
-    std::istringstream in((*it)[2].str());
+  for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    Shape s;
+    for (const char* kind : {"polygon", "polyline"})
+      if (svg.compare(at + 1, std::strlen(kind) + 1, std::string(kind) + " ") == 0) s.kind = kind;
+    if (s.kind.empty()) continue;
+    const std::size_t tagEnd = svg.find('>', at);
+    const std::string tag = svg.substr(at, tagEnd - at);
+    if (tag.find("stroke=\"none\"") != std::string::npos) continue;  // a fill alone
+    const std::size_t begin = tag.find("points=\"") + 8;
+    std::istringstream in(tag.substr(begin, tag.find('"', begin) - begin));
     for (std::string pair; in >> pair;) {
       const auto comma = pair.find(',');
       s.points.emplace_back(std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1)));
