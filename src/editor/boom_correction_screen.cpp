@@ -1,8 +1,6 @@
 #include "editor/boom_correction_screen.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <regex>
 
 #include "calc/analysis_constants.h"
 #include "calc/element_range.h"
@@ -10,6 +8,7 @@
 #include "editor/element_layout.h"
 #include "editor/function_keys_off.h"
 #include "editor/wavelength_conversion.h"
+#include "shared/number_format.h"
 
 namespace yagi::editor {
 
@@ -38,14 +37,32 @@ bool changeFits(const SharedBlock& r, float delta) {
 }  // namespace
 
 std::optional<float> numericAnswer(const std::string& text) {
-  static const std::regex number(R"(^ *([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([EeDd][+-]?[0-9]+)?)? *$)");
-  std::smatch match;
-  if (!std::regex_match(text, match, number)) return std::nullopt;
-  std::string digits = match[1].str();
-  if (digits.empty()) return 0.0f;
-  for (char& c : digits)
-    if (c == 'D' || c == 'd') c = 'E';
-  const float value = std::strtof(digits.c_str(), nullptr);
+  const std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string::npos) return 0.0f;
+  std::string t = text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+  std::size_t i = 0;
+  const auto sign = [&] {
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  };
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i - from;
+  };
+  sign();
+  std::size_t mantissa = digits();
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return std::nullopt;
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+    t[i++] = 'E';
+    sign();
+    if (digits() == 0) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  const float value = static_cast<float>(textToNumber(t));
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }

@@ -1,7 +1,5 @@
 #include "editor/editor_steps.h"
 
-#include <optional>
-
 #include "editor/boom_correction_screen.h"
 #include "editor/change_menu.h"
 #include "editor/delete_insert_element.h"
