@@ -108,7 +108,8 @@ void OptimiseCommand::add(CLI::App& app) {
       ->default_val(defaultJobs())
       ->check(CLI::Range(1, kMostJobs));
   v.add_option("--starts", starts_,
-               "local searches, the first from the antenna itself (default: one per job); the "
+               "local searches in each round, the first from the best antenna so far (default: "
+               "from the budget, about 40 evaluations per varied value each, at most 16); the "
                "result depends on the seed, the starts and the budget, not on the jobs")
       ->check(CLI::Range(1, 100000));
   v.add_option("--algorithm", algorithm_, "local search: bobyqa, subplex, nelder-mead or cobyla")
@@ -129,7 +130,7 @@ void OptimiseCommand::run(std::ostream& out, std::ostream& err, bool errIsTermin
   q.vary.spacings = vary_ != "lengths";
   q.vary.length_range = lengthRange_ / 100;
   q.vary.spacing_range = spacingRange_ / 100;
-  q.search.starts = starts_ > 0 ? starts_ : q.search.jobs;
+  q.search.starts = starts_;
   for (LocalAlgorithm a : {LocalAlgorithm::kBobyqa, LocalAlgorithm::kSubplex,
                            LocalAlgorithm::kNelderMead, LocalAlgorithm::kCobyla})
     if (algorithm_ == algorithmName(a)) q.search.algorithm = a;

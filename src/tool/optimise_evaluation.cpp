@@ -10,7 +10,9 @@ namespace yagi::tool {
 
 namespace {
 
-std::string frequencyName(double f) { return "at " + fixedText(f, 3) + " MHz"; }
+std::string frequencyName(double f) {
+  return "at " + fixedText(f, 3) + " MHz";
+}
 
 Evaluation infeasible(std::string why) {
   Evaluation e;
@@ -48,27 +50,42 @@ SharedBlock atFrequency(const SharedBlock& antenna, double f) {
 }
 
 Evaluation evaluateCandidate(const SharedBlock& antenna, const std::vector<double>& band,
-                             const Goals& goals) {
+                             const Goals& goals, const PointRunner& runPoints) {
   if (const std::optional<std::string> broken = firstBrokenLimit(antenna))
     return infeasible(*broken);
-  Evaluation e;
-  try {
-    for (double f : band) {
+  std::vector<PointFigures> points(band.size());
+  std::vector<std::string> problems(band.size());
+  runPoints(band.size(), [&](std::size_t k) {
+    const double f = band[k];
+    try {
       const AnalysedAntenna a =
           analyseLoadedRecord(atFrequency(antenna, f), frequencyName(f), goals.z0);
-      if (!a.figures.has_results) return infeasible(frequencyName(f) + ": " + a.figures.missing);
-      e.points.push_back({f, a.figures.gain_dbi, a.figures.front_to_back_db, a.figures.swr});
+      if (!a.figures.has_results) problems[k] = frequencyName(f) + ": " + a.figures.missing;
+      points[k] = {f, a.figures.gain_dbi, a.figures.front_to_back_db, a.figures.swr};
+    } catch (const InputError& error) {
+      problems[k] = error.what();
+    } catch (const RuntimeError& error) {
+      problems[k] =
+          frequencyName(f) + ": the analysis stopped with error " + std::to_string(error.number());
+    } catch (const std::exception& error) {
+      problems[k] = frequencyName(f) + ": the analysis failed: " + error.what();
     }
-  } catch (const InputError& error) {
-    return infeasible(error.what());
-  } catch (const RuntimeError& error) {
-    return infeasible("the analysis stopped with error " + std::to_string(error.number()));
-  } catch (const std::exception& error) {
-    return infeasible(std::string("the analysis failed: ") + error.what());
-  }
+  });
+  for (const std::string& problem : problems)
+    if (!problem.empty()) return infeasible(problem);
+  Evaluation e;
   e.feasible = true;
+  e.points = std::move(points);
   e.score = bandScore(e.points, goals);
   return e;
+}
+
+Evaluation evaluateCandidate(const SharedBlock& antenna, const std::vector<double>& band,
+                             const Goals& goals) {
+  return evaluateCandidate(antenna, band, goals,
+                           [](std::size_t count, const std::function<void(std::size_t)>& point) {
+                             for (std::size_t k = 0; k < count; ++k) point(k);
+                           });
 }
 
 }  // namespace yagi::tool

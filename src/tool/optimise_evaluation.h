@@ -3,6 +3,7 @@
 // analysis at every band point. A candidate that breaks a limit or that the analysis
 // cannot evaluate is infeasible, with the reason in words; it never throws.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,15 @@ SharedBlock atFrequency(const SharedBlock& antenna, double f);
 
 Evaluation evaluateCandidate(const SharedBlock& antenna, const std::vector<double>& band,
                              const Goals& goals);
+
+// Runs point(k) once for every k from 0 to count - 1, on any threads, and returns when all
+// have returned.
+using PointRunner =
+    std::function<void(std::size_t count, const std::function<void(std::size_t)>& point)>;
+
+// The same with the band points run by `runPoints`; the first problem in band order makes
+// the candidate infeasible, whichever thread met it.
+Evaluation evaluateCandidate(const SharedBlock& antenna, const std::vector<double>& band,
+                             const Goals& goals, const PointRunner& runPoints);
 
 }  // namespace yagi::tool

@@ -8,6 +8,8 @@
 #include <random>
 #include <thread>
 
+#include "tool/optimise_point_sharing.h"
+
 namespace yagi::tool {
 
 namespace {
@@ -16,6 +18,11 @@ using Clock = std::chrono::steady_clock;
 
 // A local search ends when no value moves by more than this part of its box.
 constexpr double kValueTolerance = 1e-5;
+
+// BOBYQA needs 2n + 1 evaluations for its first model of n values and converges on these
+// antennas in some 20 to 60 evaluations for each value.
+constexpr long kEvaluationsPerValue = 40;
+constexpr long kMostAutomaticStarts = 16;
 
 nlopt::algorithm nloptAlgorithm(LocalAlgorithm a, std::size_t dimensions) {
   switch (a) {
@@ -112,6 +119,14 @@ class Search {
     return timeUp_;
   }
 
+  // As asked, or as many as give each local search of the first round about
+  // kEvaluationsPerValue evaluations for each value, and at most kMostAutomaticStarts.
+  long startsPerRound() const {
+    if (settings_.starts > 0) return settings_.starts;
+    const long perStart = kEvaluationsPerValue * static_cast<long>(lower_.size() + 1);
+    return std::clamp(settings_.evaluations / perStart, 1L, kMostAutomaticStarts);
+  }
+
   std::vector<double> homePoint() const {
     const std::vector<double> x0 = space_.startPoint();
     std::vector<double> u;
@@ -133,8 +148,7 @@ class Search {
   std::vector<Start> roundStarts(const std::vector<double>& centre, double spread) {
     const long left = std::max(0L, settings_.evaluations) - snapshot_.evaluations;
     const long leastPerStart = 4 * static_cast<long>(centre.size() + 1);
-    const long count =
-        std::min<long>(std::max(1, settings_.starts), std::max(1L, left / leastPerStart));
+    const long count = std::min<long>(startsPerRound(), std::max(1L, left / leastPerStart));
     if (left <= 0 || (left < leastPerStart && snapshot_.evaluations > 0)) return {};
     std::vector<Start> starts;
     for (long s = 0; s < count; ++s) {
@@ -149,17 +163,24 @@ class Search {
     return starts;
   }
 
+  // One thread per job at most, and no more than the round's band points can keep busy;
+  // threads without a local search of their own take band points of the others.
   std::vector<Best> runRound(const std::vector<Start>& starts) {
     std::vector<Best> bests(starts.size());
     std::atomic<std::size_t> next{0};
+    sharing_.roundBegins(static_cast<int>(starts.size()));
     auto work = [&] {
       for (;;) {
         const std::size_t s = next.fetch_add(1);
-        if (s >= starts.size() || mustStop()) return;
-        bests[s] = localSearch(starts[s]);
+        if (s >= starts.size()) break;
+        if (!mustStop()) bests[s] = localSearch(starts[s]);
+        sharing_.searchEnds();
       }
+      sharing_.helpWhileSearchesRun();
     };
-    const int threads = std::max(1, std::min<int>(settings_.jobs, static_cast<int>(starts.size())));
+    const std::size_t most = starts.size() * std::max<std::size_t>(1, band_.size());
+    const int threads = static_cast<int>(
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(1, settings_.jobs)), 1, most));
     std::vector<std::thread> workers;
     for (int t = 1; t < threads; ++t) workers.emplace_back(work);
     work();
@@ -205,7 +226,11 @@ class Search {
   double evaluate(const std::vector<double>& u, Best& best) {
     if (mustStop()) throw nlopt::forced_stop();
     const SharedBlock candidate = space_.candidate(valuesAt(u));
-    Evaluation e = evaluateCandidate(candidate, band_, goals_);
+    Evaluation e =
+        evaluateCandidate(candidate, band_, goals_,
+                          [this](std::size_t count, const std::function<void(std::size_t)>& point) {
+                            sharing_.runAll(count, point);
+                          });
     const double score = e.score;
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -240,6 +265,7 @@ class Search {
   std::optional<Clock::time_point> deadline_;
   std::atomic<bool> timeUp_{false};
   std::vector<double> lower_, width_;
+  PointSharing sharing_;
   std::mutex mutex_;
   SearchSnapshot snapshot_;  // guarded by mutex_ while a round runs
 };

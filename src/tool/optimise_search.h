@@ -26,7 +26,7 @@ struct SearchSettings {
   double seconds = 0;       // 0: no time limit
   std::uint64_t seed = 1;
   int jobs = 1;               // worker threads
-  int starts = 1;             // in each round
+  int starts = 0;             // in each round; 0: from the budget and the number of values
   double spread = 0.25;       // the first round's starts after the first: each value moved
                               // uniformly within this fraction of its box either way
   double initial_step = 0.1;  // first steps of a local search, in box widths

@@ -155,6 +155,9 @@ TEST(OptimiseSearch, AFixedSeedGivesTheSameResultWhateverTheThreads) {
   EXPECT_EQ(first.best_evaluation.score, again.best_evaluation.score);
   EXPECT_EQ(first.evaluations, again.evaluations);
   EXPECT_EQ(first.best, oneThread.best);
+  // One local search with helpers taking its band points.
+  EXPECT_EQ(runSearch(space, band, Goals{}, settings(200, 1, 4), kNoStop).best,
+            runSearch(space, band, Goals{}, settings(200, 1, 1), kNoStop).best);
   SearchSettings otherSeed = settings(500, 4, 4);
   otherSeed.seed = 2;
   EXPECT_NE(runSearch(space, band, Goals{}, otherSeed, kNoStop).best, first.best);
