@@ -1,6 +1,7 @@
 // The optimiser's pace: candidate evaluations per second for the 12- and 42-element example
 // antennas over 5 band points, on one thread and on every core (one local search per
-// thread, each with a budget it uses up), and one candidate evaluation on its own.
+// thread, each with a budget it uses up; and one local search whose band points the other
+// threads share), and one candidate evaluation on its own.
 
 #include <benchmark/benchmark.h>
 
@@ -35,14 +36,15 @@ int threadsFor(int64_t argument) {
                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// Arguments: elements, threads (0: one per core).
+// Arguments: elements, threads (0: one per core), local searches (0: one per thread).
 void optimiseEvaluations(benchmark::State& state) {
   const Example& e = example(static_cast<int>(state.range(0)));
   const SharedBlock antenna = loaded(e);
   const tool::DesignSpace space(antenna, tool::VaryChoice{});
   const std::vector<double> band = tool::bandFrequencies(e.from, e.to, 5);
   tool::SearchSettings settings;
-  settings.jobs = settings.starts = threadsFor(state.range(1));
+  settings.jobs = threadsFor(state.range(1));
+  settings.starts = state.range(2) > 0 ? static_cast<int>(state.range(2)) : settings.jobs;
   // Past BOBYQA's first model (2n + 1 points) and well short of convergence.
   const long perStart = 2 * static_cast<long>(space.values().size()) + 60;
   settings.evaluations = perStart * settings.starts;
@@ -53,13 +55,15 @@ void optimiseEvaluations(benchmark::State& state) {
   state.counters["evaluations/s"] =
       benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
   state.counters["threads"] = settings.jobs;
+  state.counters["searches"] = settings.starts;
   state.counters["values"] = static_cast<double>(space.values().size());
 }
 BENCHMARK(optimiseEvaluations)
-    ->Args({12, 1})
-    ->Args({12, 0})
-    ->Args({42, 1})
-    ->Args({42, 0})
+    ->Args({12, 1, 0})
+    ->Args({12, 0, 0})
+    ->Args({42, 1, 0})
+    ->Args({42, 0, 0})
+    ->Args({42, 0, 1})  // one local search, its band points shared out
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
