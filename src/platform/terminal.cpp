@@ -68,6 +68,9 @@ void installSignalHandlers() {
 
 Terminal::Terminal() {
   std::setlocale(LC_ALL, "");
+  // Numbers are typed, read and shown with a decimal point whatever the user's language:
+  // the locale is wanted for its character set only.
+  std::setlocale(LC_NUMERIC, "C");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   installSignalHandlers();
   initscr();

@@ -154,6 +154,9 @@ TEST(KeyStorm, ThousandsOfRandomKeysAcrossEveryScreen) {
       "3", "0", "0", CR, CR, keys::function(1), "N", CR};
   const std::vector<std::string>* prefixes[] = {&none, &loaded, &typed, &analysed};
   for (unsigned seed = 1; seed <= 16; ++seed) storm(seed, 5000, *prefixes[seed % 4]);
+  // Seeds that once found a fault, kept as regression cases: 321 typed a 2 mm spacing
+  // beside 4 mm radii, whose singular current system ended the suite.
+  for (unsigned seed : {321u}) storm(seed, 30000, *prefixes[seed % 4]);
   std::string summary;
   for (const auto& [name, count] : programStarts()) summary += name + " " + std::to_string(count) + "  ";
   std::printf("programs started: %s\n", summary.c_str());
