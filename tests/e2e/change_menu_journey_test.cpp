@@ -13,12 +13,6 @@
 namespace yagi {
 namespace {
 
-bool programsBuilt() {
-  for (const char* name : {"bstart", "bedit", "bcalc", "present"})
-    if (!std::filesystem::exists(test::binDirectory() + "/" + name)) return false;
-  return true;
-}
-
 std::string exampleFile(const std::string& name) {
   std::ifstream in("../examples/" + name, std::ios::binary);
   std::ostringstream s;
@@ -28,7 +22,7 @@ std::string exampleFile(const std::string& name) {
 
 TEST(ChangeMenuInTerminal, AStoredAntennaIsComputedAgainFromTheResults) {
   if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  if (!programsBuilt()) GTEST_SKIP() << "the programs of the suite are not all built";
+  if (!test::suiteProgramsBuilt()) GTEST_SKIP() << "the programs of the suite are not all built";
   test::TempDir dir;
   dir.write("GRAFIK.FIL", exampleFile("GRAFIK.FIL"));
   std::filesystem::create_directory(dir.file("data"));

@@ -10,15 +10,9 @@
 namespace yagi {
 namespace {
 
-bool programsBuilt() {
-  for (const char* name : {"bstart", "bedit", "bcalc", "present"})
-    if (!std::filesystem::exists(test::binDirectory() + "/" + name)) return false;
-  return true;
-}
-
 TEST(NewAntennaInTerminal, ReflectorAndDrivenElementReachTheResults) {
   if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  if (!programsBuilt()) GTEST_SKIP() << "the programs of the suite are not all built";
+  if (!test::suiteProgramsBuilt()) GTEST_SKIP() << "the programs of the suite are not all built";
   test::TempDir dir;
   dir.write("GRAFIK.FIL", "\"VGA\",\"\"\n");
   test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
@@ -71,7 +65,7 @@ TEST(NewAntennaInTerminal, ReflectorAndDrivenElementReachTheResults) {
 // directors on their own screens, then the analysis.
 TEST(NewAntennaInTerminal, ASixElementBeamReachesTheResults) {
   if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  if (!programsBuilt()) GTEST_SKIP() << "the programs of the suite are not all built";
+  if (!test::suiteProgramsBuilt()) GTEST_SKIP() << "the programs of the suite are not all built";
   test::TempDir dir;
   dir.write("GRAFIK.FIL", "\"VGA\",\"\"\n");
   test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());

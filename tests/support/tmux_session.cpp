@@ -47,6 +47,12 @@ std::string binDirectory() {
   return ec ? "." : self.parent_path().string();
 }
 
+bool suiteProgramsBuilt() {
+  for (const char* name : {"bstart", "bedit", "bcalc", "present"})
+    if (!std::filesystem::exists(binDirectory() + "/" + name)) return false;
+  return true;
+}
+
 bool TmuxSession::available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
 TmuxSession::TmuxSession(const std::string& command, const std::string& directory, int columns,

@@ -42,5 +42,7 @@ class TmuxSession {
 
 // The directory of the built programs (YAGI_BIN_DIR, set by the test build).
 std::string binDirectory();
+// True when the four programs of the suite are all there.
+bool suiteProgramsBuilt();
 
 }  // namespace yagi::test
