@@ -80,3 +80,53 @@ TEST(PresentInTerminal, ALoadedAntennaIsShownSavedAndTheSuiteEnds) {
 
 }  // namespace
 }  // namespace yagi
+
+namespace yagi {
+namespace {
+
+// A stored antenna saved again from the results, the start program entered
+// again, the saved file loaded with F2: the same results come back.
+TEST(PresentInTerminal, ASavedAntennaLoadsBackWithTheSameResults) {
+  if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  test::TempDir dir;
+  dir.write("GRAFIK.FIL", "\"VGA\",\"data/\"\n");
+  fs::create_directory(dir.file("data"));
+  dir.write("data/BEAM3.ANT", threeElementAntenna());
+
+  test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
+  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+  tmux.sendKey("F2");
+  ASSERT_TRUE(tmux.waitForText("Nome dell'antenna")) << tmux.capture();
+  tmux.typeText("BEAM3");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText("Results   page 1 of 2")) << tmux.capture();
+  auto figures = [](const std::string& screen) {
+    std::string lines;
+    for (const char* label : {" Gain ", " F/B ", " Z  ", " SWR 50 ohm"}) {
+      const auto at = screen.find(label);
+      lines += at == std::string::npos ? "?" : screen.substr(at, 26);
+      lines += "\n";
+    }
+    return lines;
+  };
+  const std::string before = figures(tmux.capture());
+
+  tmux.sendKey("F3");
+  ASSERT_TRUE(tmux.waitForText("Overwrite it? (Y/N)")) << tmux.capture();
+  tmux.typeText("y");
+  ASSERT_TRUE(tmux.waitForText("Saved as data/BEAM3.ANT")) << tmux.capture();
+  tmux.sendKey("F2");  // start again
+  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
+  tmux.sendKey("F2");
+  ASSERT_TRUE(tmux.waitForText("BEAM3.ANT")) << tmux.capture();
+  tmux.typeText("BEAM3");
+  tmux.sendKey("Enter");
+  ASSERT_TRUE(tmux.waitForText("Results   page 1 of 2")) << tmux.capture();
+  EXPECT_EQ(figures(tmux.capture()), before) << tmux.capture();
+  EXPECT_EQ(before.find('?'), std::string::npos) << before;
+  tmux.sendKey("F10");
+  EXPECT_TRUE(tmux.waitForExit());
+}
+
+}  // namespace
+}  // namespace yagi
