@@ -64,7 +64,7 @@ std::string Console::lineInput(const std::string& prompt) {
     const std::string key = waitKey();
     if (key == keys::kEnter) break;
     if (key == keys::kBackspace) {
-      if (!line.empty()) {
+      if (!line.empty() && screen_.cursorColumn() > 1) {
         line.pop_back();
         screen_.locate(screen_.cursorRow(), screen_.cursorColumn() - 1);
         screen_.write(" ", false);
