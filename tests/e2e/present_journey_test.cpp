@@ -39,20 +39,34 @@ std::string fileText(const std::string& path) {
   return s.str();
 }
 
-TEST(PresentInTerminal, ALoadedAntennaIsShownSavedAndTheSuiteEnds) {
-  if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  test::TempDir dir;
-  dir.write("GRAFIK.FIL", "\"VGA\",\"data/\"\n");
-  fs::create_directory(dir.file("data"));
-  dir.write("data/BEAM3.ANT", threeElementAntenna());
+// A data folder with the antenna BEAM3, for the start program in a real terminal.
+class PresentInTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    dir.write("GRAFIK.FIL", "\"VGA\",\"data/\"\n");
+    fs::create_directory(dir.file("data"));
+    dir.write("data/BEAM3.ANT", threeElementAntenna());
+  }
 
+  // From the main menu: F2, the name typed, the results shown.
+  static ::testing::AssertionResult loadFromTheMenu(test::TmuxSession& tmux) {
+    if (!tmux.waitForText("ed esci")) return ::testing::AssertionFailure() << tmux.capture();
+    tmux.sendKey("F2");
+    if (!tmux.waitForText("BEAM3.ANT")) return ::testing::AssertionFailure() << tmux.capture();
+    tmux.typeText("BEAM3");
+    tmux.sendKey("Enter");
+    if (!tmux.waitForText("Results   page 1 of 2"))
+      return ::testing::AssertionFailure() << tmux.capture();
+    return ::testing::AssertionSuccess();
+  }
+
+  test::TempDir dir;
+};
+
+TEST_F(PresentInTerminal, ALoadedAntennaIsShownSavedAndTheSuiteEnds) {
   test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
-  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
-  tmux.sendKey("F2");
-  ASSERT_TRUE(tmux.waitForText("Nome dell'antenna")) << tmux.capture();
-  tmux.typeText("BEAM3");
-  tmux.sendKey("Enter");
-  ASSERT_TRUE(tmux.waitForText("Results   page 1 of 2")) << tmux.capture();
+  ASSERT_TRUE(loadFromTheMenu(tmux));
   const std::string results = tmux.capture();
   for (const char* label : {"BEAM3", "Frequency", "14.150 MHz", "7.90 dBi", "5.75 dBd",
                             "20.00 dB", "31.70 - j1.60 ohm", "F/B",
@@ -86,20 +100,9 @@ namespace {
 
 // A stored antenna saved again from the results, the start program entered
 // again, the saved file loaded with F2: the same results come back.
-TEST(PresentInTerminal, ASavedAntennaLoadsBackWithTheSameResults) {
-  if (!test::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  test::TempDir dir;
-  dir.write("GRAFIK.FIL", "\"VGA\",\"data/\"\n");
-  fs::create_directory(dir.file("data"));
-  dir.write("data/BEAM3.ANT", threeElementAntenna());
-
+TEST_F(PresentInTerminal, ASavedAntennaLoadsBackWithTheSameResults) {
   test::TmuxSession tmux(test::binDirectory() + "/bstart", dir.path());
-  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
-  tmux.sendKey("F2");
-  ASSERT_TRUE(tmux.waitForText("Nome dell'antenna")) << tmux.capture();
-  tmux.typeText("BEAM3");
-  tmux.sendKey("Enter");
-  ASSERT_TRUE(tmux.waitForText("Results   page 1 of 2")) << tmux.capture();
+  ASSERT_TRUE(loadFromTheMenu(tmux));
   auto figures = [](const std::string& screen) {
     std::string lines;
     for (const char* label : {" Gain ", " F/B ", " Z  ", " SWR 50 ohm"}) {
@@ -116,12 +119,7 @@ TEST(PresentInTerminal, ASavedAntennaLoadsBackWithTheSameResults) {
   tmux.typeText("y");
   ASSERT_TRUE(tmux.waitForText("Saved as data/BEAM3.ANT")) << tmux.capture();
   tmux.sendKey("F2");  // start again
-  ASSERT_TRUE(tmux.waitForText("ed esci")) << tmux.capture();
-  tmux.sendKey("F2");
-  ASSERT_TRUE(tmux.waitForText("BEAM3.ANT")) << tmux.capture();
-  tmux.typeText("BEAM3");
-  tmux.sendKey("Enter");
-  ASSERT_TRUE(tmux.waitForText("Results   page 1 of 2")) << tmux.capture();
+  ASSERT_TRUE(loadFromTheMenu(tmux));
   EXPECT_EQ(figures(tmux.capture()), before) << tmux.capture();
   EXPECT_EQ(before.find('?'), std::string::npos) << before;
   tmux.sendKey("F10");
