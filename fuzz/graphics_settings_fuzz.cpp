@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shared/runtime_error.h"
-#include "start/graphics_settings.h"
+#include "shared/graphics_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto file = yagi::SequentialFile::fromText(std::string(reinterpret_cast<const char*>(data), size));

@@ -2,8 +2,8 @@
 
 #include "editor/editor_steps.h"
 #include "shared/colours.h"
+#include "shared/graphics_settings.h"
 #include "shared/runtime_error.h"
-#include "shared/sequential_file.h"
 
 namespace yagi {
 
@@ -11,13 +11,6 @@ namespace {
 
 using editor::EditorSession;
 namespace bedit_step = editor::bedit_step;
-
-// GRAFIK.FIL: the graphics adapter name and the data-disk drive prefix.
-void readSettings(ProgramContext& c) {
-  SequentialFile file(c.pathInWorkDirectory("GRAFIK.FIL"));
-  c.record.graphics_name = file.readString();
-  c.record.data_drive = file.readString();
-}
 
 std::string firstStep(SharedBlock& r) {
   if (r.mode == text::kNy) return bedit_step::kNewAntenna;
@@ -40,7 +33,7 @@ void showFatalError(Console& con, const RuntimeError& error) {
 void runBedit(ProgramContext& c) {
   SharedBlock& r = c.record;
   dimensionAnalysisBlocks(r, 1);
-  readSettings(c);  // before the error handler: a missing file stops the program
+  readGraphicsSettings(c);  // before the error handler: a missing file stops the program
   EditorSession session(c);
   c.console.setColours(colour::kNormal.fg, colour::kNormal.bg);
   c.console.clearScreen();

@@ -6,7 +6,7 @@
 #include "start/antenna_file_screen.h"
 #include "start/bstart_state.h"
 #include "start/disk_error_handler.h"
-#include "start/graphics_settings.h"
+#include "shared/graphics_settings.h"
 #include "start/new_antenna_entry.h"
 
 namespace yagi {

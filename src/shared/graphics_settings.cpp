@@ -1,4 +1,4 @@
-#include "start/graphics_settings.h"
+#include "shared/graphics_settings.h"
 
 #include "shared/sequential_file.h"
 
