@@ -1,0 +1,32 @@
+#pragma once
+// The threads one analysis may share its independent parts among (the field elements of
+// the kernel integrals, the angles of the patterns). The setting belongs to the calling
+// thread and is 1 unless it is raised: a sweep's or the optimiser's workers, already side
+// by side, run each analysis on their own thread. Whatever the count, every part computes
+// the same values, so the results do not depend on it.
+
+#include <functional>
+
+namespace yagi::calc {
+
+// Threads an analysis started on this thread may use (at least 1).
+int analysisThreads();
+
+// Sets it for this thread while the object lives, then puts the previous one back.
+class ScopedAnalysisThreads {
+ public:
+  explicit ScopedAnalysisThreads(int threads);
+  ~ScopedAnalysisThreads();
+  ScopedAnalysisThreads(const ScopedAnalysisThreads&) = delete;
+  ScopedAnalysisThreads& operator=(const ScopedAnalysisThreads&) = delete;
+
+ private:
+  int previous_;
+};
+
+// Runs part(k) once for every k from 0 to count - 1 on up to analysisThreads() threads,
+// the calling one among them, and returns when all are done. Parts write only their own
+// results.
+void forEachPart(int count, const std::function<void(int)>& part);
+
+}  // namespace yagi::calc
