@@ -36,8 +36,20 @@ SharedBlock preparedRecord(int elements) {
   return record;
 }
 
+// Kernel values per second and the time per value of the whole run, beside its time: the
+// distance to what the processor could do at best.
+void countKernelEvaluations(benchmark::State& state, const SharedBlock& prepared) {
+  const auto evaluations = static_cast<double>(calc::countKernelEvaluations(prepared).total());
+  state.counters["kernel_evals"] = evaluations;
+  state.counters["evals_per_s"] =
+      benchmark::Counter(evaluations, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["s_per_eval"] = benchmark::Counter(
+      evaluations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void wholeAnalysis(benchmark::State& state) {
   SharedBlock record = preparedRecord(static_cast<int>(state.range(0)));
+  countKernelEvaluations(state, record);
   // The analysis clears the two diagonal entries the patterns do not use; put them back
   // so that every run starts from the same record.
   const float d11 = record.distance(1, 1), d22 = record.distance(2, 2);
@@ -72,6 +84,7 @@ struct PhaseFixture {
 void kernelIntegrals(benchmark::State& state) {
   PhaseFixture f;
   for (auto _ : state) calc::KernelIntegrals(f.record, f.work);
+  countKernelEvaluations(state, f.record);
 }
 BENCHMARK(kernelIntegrals)->Unit(benchmark::kMicrosecond);
 

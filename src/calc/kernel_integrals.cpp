@@ -1,12 +1,13 @@
 #include "calc/kernel_integrals.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
-#include <memory>
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "calc/analysis_constants.h"
+#include "calc/analysis_threads.h"
 #include "calc/block_view.h"
 #include "calc/quadrature.h"
 #include "calc/sub_intervals.h"
@@ -22,37 +23,45 @@ constexpr int kNine = kSimpsonPoints;
 // The Simpson samples are symmetric about the element's centre (x8-k = -xk exactly), so
 // their distances to the field element's centre are needed for the first 5 only.
 constexpr int kCentreSamples = 5;
+// Rows of the Simpson quotients of one field element: 9 to its end, 9 to its upper
+// matching point, 5 to its centre.
+constexpr int kEndRows = 0, kUpperRows = kNine, kCentreRows = 2 * kNine;
+constexpr int kSimpsonRows = 2 * kNine + kCentreSamples;
 
 int mirror(int k) { return std::min(k, kNine - 1 - k); }
 
 // Source elements side by side are padded to whole vectors (4 doubles) with copies of the
 // first one, whose results are not used.
-int paddedCount(std::size_t n) { return static_cast<int>((n + 3) / 4 * 4); }
+int paddedCount(int n) { return (n + 3) / 4 * 4; }
 
-// Scratch that is written in full before it is read: no zero-filling.
+// Storage kept from one analysis to the next: grown when too small, never shrunk, and
+// written in full before it is read.
 template <class T>
-std::unique_ptr<T[]> scratch(std::size_t n) {
-  return std::make_unique_for_overwrite<T[]>(n);
+T* atLeast(std::vector<T>& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+  return v.data();
 }
 
-// c Gauss sub-intervals of a source element: the samples sub-interval by sub-interval, in
-// each the node pairs outermost first (the point above the centre, then the one below),
-// and each current term times its Gauss weight and the sub-interval width.
-struct GaussSampling {
-  int samples = 0;
-  std::unique_ptr<double[]> z;
-  std::unique_ptr<double[]> weightedTerm[kMaxTerms];
+// The Gauss weight of each of the 32 samples of a sub-interval (the node pairs share one).
+struct SampleWeights {
+  double w[kGaussPoints];
+  constexpr SampleWeights() : w{} {
+    for (int t = 0; t < kGaussPoints; ++t) w[t] = kGaussWeight[t / 2];
+  }
 };
+constexpr SampleWeights kSampleWeight{};
 
 // The current terms at n samples z into out[m - 1][k]: cos(pi z) and cos(2 pi z) =
 // 1 - 2 sin^2(pi z) from one sine-cosine pass (2 pi z is exactly twice pi z), the sine term
 // only for the driven element.
 void termValues(const double* z, int n, double hi, int terms, float* const* out) {
+  thread_local std::vector<double> argStore, sineStore, cosineStore;
   const auto size = static_cast<std::size_t>(n);
-  const auto arg = scratch<double>(size), sine = scratch<double>(size),
-             cosine = scratch<double>(size);
+  double* arg = atLeast(argStore, size);
+  double* sine = atLeast(sineStore, size);
+  double* cosine = atLeast(cosineStore, size);
   for (int k = 0; k < n; ++k) arg[k] = kPi * z[k];
-  vec::sinCos(arg.get(), sine.get(), cosine.get(), n);
+  vec::sinCos(arg, sine, cosine, n);
   const double halfWaveAtEnd = std::cos(kPi * hi), cosineAtEnd = std::cos(kTwoPi * hi);
   for (int k = 0; k < n; ++k) {
     out[0][k] = static_cast<float>(cosine[k] - halfWaveAtEnd);
@@ -60,9 +69,54 @@ void termValues(const double* z, int n, double hi, int terms, float* const* out)
   }
   if (terms < 3) return;
   for (int k = 0; k < n; ++k) arg[k] = kTwoPi * (hi - std::fabs(z[k]));
-  vec::sines(arg.get(), sine.get(), n);
+  vec::sines(arg, sine, n);
   for (int k = 0; k < n; ++k) out[2][k] = static_cast<float>(sine[k]);
 }
+
+// c Gauss sub-intervals of a source element: the samples sub-interval by sub-interval, in
+// each the node pairs outermost first (the point above the centre, then the one below),
+// and each current term times its Gauss weight and the sub-interval width.
+struct GaussSampling {
+  int count = 0;  // sub-intervals; 0 while the slot is free
+  int samples = 0;
+  std::vector<double> z;
+  std::vector<float> values;
+  std::vector<double> weightedTerm[kMaxTerms];
+
+  void build(float length, double half, int terms, int c) {
+    count = c;
+    samples = c * kGaussPoints;
+    const auto n = static_cast<std::size_t>(samples);
+    double* zs = atLeast(z, n);
+    double width[kMaxSubIntervals];
+    const float w = length / static_cast<float>(c);
+    float covered = 0;
+    for (int sub = 0; sub < c; ++sub, zs += kGaussPoints) {
+      covered += w;
+      const double lo = (covered - w) - length / 2;
+      const double hi = covered - length / 2;
+      const double xm = (lo + hi) * 0.5;
+      const double xr = hi - lo;
+      for (int k = 0; k < kGaussPairs; ++k) {
+        zs[2 * k] = xm + xr * kGaussNode[k];
+        zs[2 * k + 1] = xm - xr * kGaussNode[k];
+      }
+      width[sub] = xr;
+    }
+    float* v = atLeast(values, n * kMaxTerms);
+    float* const out[kMaxTerms] = {v, v + n, v + 2 * n};
+    termValues(z.data(), samples, half, terms, out);
+    for (int m = 0; m < terms; ++m) {
+      double* weighted = atLeast(weightedTerm[m], n);
+      for (int sub = 0; sub < c; ++sub) {
+        const float* term = out[m] + sub * kGaussPoints;
+        double* to = weighted + sub * kGaussPoints;
+        for (int t = 0; t < kGaussPoints; ++t)
+          to[t] = term[t] * kSampleWeight.w[t] * width[sub];
+      }
+    }
+  }
+};
 
 struct SourceElement {
   float length = 0;
@@ -71,54 +125,135 @@ struct SourceElement {
   double z[kNine];
   float step = 0;
   float term[kMaxTerms][kNine];
-  std::vector<std::pair<int, GaussSampling>> gauss;  // by sub-interval count, built on use
+  std::vector<GaussSampling> gauss;  // slots by sub-interval count, filled on demand
 
-  SourceElement(const SharedBlock& b, int i)
-      : length(b.length(i)), half(b.half_length(i)), terms(i == 2 ? 3 : 2) {
+  void reset(const SharedBlock& b, int i) {
+    length = b.length(i);
+    half = b.half_length(i);
+    terms = i == 2 ? 3 : 2;
     const SimpsonSamples x = simpsonSamplesOver(length);
     std::copy(x.x, x.x + kNine, z);
     step = x.step;
     float* const out[kMaxTerms] = {term[0], term[1], term[2]};
     termValues(z, kNine, half, terms, out);
+    for (GaussSampling& g : gauss) g.count = 0;
   }
 
-  const GaussSampling& gaussFor(int c) {
-    for (const auto& [count, sampling] : gauss)
-      if (count == c) return sampling;
-    GaussSampling& g = gauss.emplace_back(c, GaussSampling{}).second;
-    g.samples = c * kGaussPoints;
-    const auto n = static_cast<std::size_t>(g.samples);
-    g.z = scratch<double>(n);
-    double width[kMaxSubIntervals];
-    const float w = length / static_cast<float>(c);
-    float covered = 0;
-    for (int sub = 0; sub < c; ++sub) {
-      covered += w;
-      const double lo = (covered - w) - length / 2;
-      const double hi = covered - length / 2;
-      const double xm = (lo + hi) * 0.5;
-      const double xr = hi - lo;
-      double* zs = g.z.get() + sub * kGaussPoints;
-      for (int k = 0; k < kGaussPairs; ++k) {
-        zs[2 * k] = xm + xr * kGaussNode[k];
-        zs[2 * k + 1] = xm - xr * kGaussNode[k];
-      }
-      width[sub] = xr;
-    }
-    const auto values = scratch<float>(n * kMaxTerms);
-    float* const out[kMaxTerms] = {values.get(), values.get() + n, values.get() + 2 * n};
-    termValues(g.z.get(), g.samples, half, terms, out);
-    for (int m = 0; m < terms; ++m) {
-      g.weightedTerm[m] = scratch<double>(n);
-      for (int sub = 0; sub < c; ++sub)
-        for (int t = 0; t < kGaussPoints; ++t) {
-          const int at = sub * kGaussPoints + t;
-          g.weightedTerm[m][at] = out[m][at] * kGaussWeight[t / 2] * width[sub];
-        }
-    }
-    return g;
+  void needGauss(int c) {
+    for (const GaussSampling& g : gauss)
+      if (g.count == c) return;
+    auto free = std::find_if(gauss.begin(), gauss.end(),
+                             [](const GaussSampling& g) { return g.count == 0; });
+    if (free == gauss.end()) free = gauss.insert(gauss.end(), GaussSampling{});
+    free->build(length, half, terms, c);
+  }
+
+  const GaussSampling& gaussFor(int c) const {
+    return *std::find_if(gauss.begin(), gauss.end(),
+                         [c](const GaussSampling& g) { return g.count == c; });
   }
 };
+
+// The quotients of the centre of a field element seen from a source element's Gauss
+// samples depend only on the source, the sub-interval count and the distance: pairs that
+// share all three share one row.
+struct CentreRow {
+  int source = 0;
+  int count = 0;
+  float b2 = 0;
+  std::size_t at = 0;  // offset of the row in the pool
+};
+
+// What every field element reads and nobody writes while they run: the source elements,
+// the pairs' squared distances and sub-interval counts, the Simpson samples and current
+// terms side by side (entry k * padded + i is sample k of source i), and the centre rows
+// of the near pairs.
+struct Plan {
+  int first = 0, count = 0, padded = 0;
+  std::vector<SourceElement> sources;
+  std::vector<float> b2;        // [j * count + i]
+  std::vector<int> intervals;   // [j * count + i]
+  std::vector<int> centreOf;    // [j * count + i]: index into centres for near pairs
+  std::vector<CentreRow> centres;
+  std::vector<double> centrePool;
+  std::vector<double> simpsonZ;
+  std::vector<float> simpsonTerm[2], simpsonStep;
+  // Results of each field element, gathered in its own stretch of memory and copied into
+  // the blocks afterwards: per block and term (1, 2) one value per source, then the
+  // driven element's sine term of every block.
+  std::size_t stagedPerField = 0;
+  std::vector<float> staged;
+
+  int pair(int j, int i) const { return (j - first) * count + (i - first); }
+  float* stagedField(int j) { return staged.data() + (j - first) * stagedPerField; }
+};
+
+constexpr int kBlocks = 6;  // real and imaginary parts of the three kernels
+int blockIndex(int kernel, bool imaginary) { return kernel * 2 + (imaginary ? 1 : 0); }
+
+// The pairs' distances and sub-interval counts, and which centre rows the near pairs need.
+void planPairs(const SharedBlock& record, const ElementRange& r, Plan& p) {
+  p.first = r.first;
+  p.count = r.count();
+  p.padded = paddedCount(p.count);
+  const auto pairs = static_cast<std::size_t>(p.count) * static_cast<std::size_t>(p.count);
+  atLeast(p.b2, pairs);
+  atLeast(p.intervals, pairs);
+  atLeast(p.centreOf, pairs);
+  p.centres.clear();
+  std::size_t pool = 0;
+  for (int i = r.first; i <= r.last; ++i) {
+    const auto firstOfSource = p.centres.size();
+    for (int j = r.first; j <= r.last; ++j) {
+      const float d = record.distance(j, i);
+      const int at = p.pair(j, i);
+      p.b2[at] = d * d;
+      p.intervals[at] = subIntervalCount(d);
+      if (p.intervals[at] == 1) continue;
+      const auto same = std::find_if(
+          p.centres.begin() + static_cast<std::ptrdiff_t>(firstOfSource), p.centres.end(),
+          [&](const CentreRow& c) { return c.count == p.intervals[at] && c.b2 == p.b2[at]; });
+      p.centreOf[at] = static_cast<int>(same - p.centres.begin());
+      if (same != p.centres.end()) continue;
+      p.centres.push_back({i, p.intervals[at], p.b2[at], pool});
+      pool += static_cast<std::size_t>(p.intervals[at]) * kGaussPoints;
+    }
+  }
+  atLeast(p.centrePool, pool);
+}
+
+// The Simpson samples and terms of every source side by side, padded with the first.
+void sideBySide(Plan& p) {
+  const auto size = static_cast<std::size_t>(kNine * p.padded);
+  double* z = atLeast(p.simpsonZ, size);
+  for (int m = 0; m < 2; ++m) atLeast(p.simpsonTerm[m], size);
+  float* step = atLeast(p.simpsonStep, static_cast<std::size_t>(p.padded));
+  for (int k = 0; k < kNine; ++k)
+    for (int i = 0; i < p.padded; ++i) {
+      const SourceElement& s = p.sources[static_cast<std::size_t>(i < p.count ? i : 0)];
+      const std::size_t at = static_cast<std::size_t>(k * p.padded + i);
+      z[at] = s.z[k];
+      for (int m = 0; m < 2; ++m) p.simpsonTerm[m][at] = i < p.count ? s.term[m][k] : 0.0f;
+    }
+  for (int i = 0; i < p.padded; ++i)
+    step[i] = p.sources[static_cast<std::size_t>(i < p.count ? i : 0)].step;
+}
+
+// Source element i's Gauss samplings, and the centre rows that belong to it.
+void prepareSource(const SharedBlock& record, Plan& p, int i) {
+  SourceElement& s = p.sources[static_cast<std::size_t>(i - p.first)];
+  s.reset(record, i);
+  for (const CentreRow& c : p.centres) {
+    if (c.source != i) continue;
+    s.needGauss(c.count);
+    const GaussSampling& g = s.gaussFor(c.count);
+    thread_local std::vector<double> b2Store;
+    double* b2 = atLeast(b2Store, static_cast<std::size_t>(g.samples));
+    std::fill_n(b2, g.samples, static_cast<double>(c.b2));
+    vec::waveQuotients(g.z.data(), 1, g.samples, b2, 0.0, true, p.centrePool.data() + c.at,
+                       nullptr);
+  }
+}
 
 // Kernel values of one part at samples: the end-point kernel and the difference kernels
 // at both matching points. The imaginary parts are kept with the opposite sign (sin over
@@ -126,129 +261,42 @@ struct SourceElement {
 // exact.
 struct KernelValues {
   std::vector<float> end, diff0, diffh;
-  explicit KernelValues(std::size_t n = 0) : end(n), diff0(n), diffh(n) {}
-  const std::vector<float>& of(int kernel) const {
-    return kernel == 0 ? diff0 : kernel == 1 ? diffh : end;
+  void size(std::size_t n) {
+    atLeast(end, n);
+    atLeast(diff0, n);
+    atLeast(diffh, n);
+  }
+  const float* of(int kernel) const {
+    return (kernel == 0 ? diff0 : kernel == 1 ? diffh : end).data();
   }
 };
 
-// The Simpson samples of every source element seen from one field element, in one batch.
-// Sample-major: entry k * n + i is sample k of source element i, so that each pass runs
-// over the source elements side by side.
-class SimpsonBatch {
- public:
-  explicit SimpsonBatch(const std::vector<SourceElement>& src)
-      : n_(paddedCount(src.size())),
-        z_(static_cast<std::size_t>(kNine * n_)),
-        b2_(static_cast<std::size_t>(n_)),
-        re_(z_.size()),
-        im_(z_.size()) {
-    const int real = static_cast<int>(src.size());
-    for (int k = 0; k < kNine; ++k)
-      for (int i = 0; i < n_; ++i) z_[k * n_ + i] = src[i < real ? i : 0].z[k];
-    for (std::vector<double>* q : {&qc_, &qs_}) q->resize(static_cast<std::size_t>(kRows * n_));
-  }
-
-  // b2: squared distance of the field element to each source element.
-  void evaluate(const std::vector<float>& b2, double hj) {
-    std::copy(b2.begin(), b2.end(), b2_.begin());
-    std::fill(b2_.begin() + static_cast<std::ptrdiff_t>(b2.size()), b2_.end(), b2[0]);
-    vec::waveQuotients(z_.data(), kNine, n_, b2_.data(), hj, false, row(qc_, kEnds),
-                       row(qs_, kEnds));
-    vec::waveQuotients(z_.data(), kNine, n_, b2_.data(), hj * 0.5, true, row(qc_, kUpper),
-                       row(qs_, kUpper));
-    vec::waveQuotients(z_.data(), kCentreSamples, n_, b2_.data(), 0.0, true, row(qc_, kCentre),
-                       row(qs_, kCentre));
-    kernels(qc_, re_);
-    kernels(qs_, im_);
-  }
-  const KernelValues& real() const { return re_; }
-  const KernelValues& imaginary() const { return im_; }
-
- private:
-  // Rows of the quotients: 9 to the end, 9 to the upper matching point, 5 to the centre.
-  static constexpr int kEnds = 0, kUpper = kNine, kCentre = 2 * kNine;
-  static constexpr int kRows = 2 * kNine + kCentreSamples;
-  double* row(std::vector<double>& q, int r) { return q.data() + r * n_; }
-
-  void kernels(std::vector<double>& q, KernelValues& out) {
-    const int all = kNine * n_;
-    vec::toSingle(row(q, kEnds), out.end.data(), all);
-    vec::differencesToSingle(row(q, kUpper), out.end.data(), out.diffh.data(), all);
-    for (int k = 0; k < kNine; ++k)
-      vec::differencesToSingle(row(q, kCentre + mirror(k)), out.end.data() + k * n_,
-                               out.diff0.data() + k * n_, n_);
-  }
-
-  int n_;
-  std::vector<double> z_, b2_, qc_, qs_;
-  KernelValues re_, im_;
+// What one field element's evaluation writes; one per thread, kept between analyses.
+struct FieldScratch {
+  std::vector<double> b2, qc, qs;
+  KernelValues re, im;
+  std::vector<float> rule[2];
+  std::vector<double> gaussB2, qEnd, qUpper;
+  KernelValues gauss;
 };
 
-// The Simpson integrals of one field element against every source element, for one
-// kernel and one current term at a time: the source elements side by side.
-class SimpsonIntegrals {
- public:
-  explicit SimpsonIntegrals(const std::vector<SourceElement>& src)
-      : n_(paddedCount(src.size())) {
-    for (std::vector<float>& o : out_) o.resize(static_cast<std::size_t>(n_));
-    const int real = static_cast<int>(src.size());
-    for (int m = 0; m < kMaxTerms; ++m) {
-      term_[m].assign(static_cast<std::size_t>(kNine * n_), 0.0f);
-      for (int k = 0; k < kNine; ++k)
-        for (int i = 0; i < real; ++i)
-          if (m < src[i].terms) term_[m][k * n_ + i] = src[i].term[m][k];
-    }
-    step_.assign(static_cast<std::size_t>(n_), src[0].step);
-    for (int i = 0; i < real; ++i) step_[i] = src[i].step;
-  }
+// From the Simpson quotients q (rows as above) to the kernel values.
+void simpsonKernels(const double* q, int padded, KernelValues& out) {
+  const int all = kNine * padded;
+  vec::toSingle(q + kEndRows * padded, out.end.data(), all);
+  vec::differencesToSingle(q + kUpperRows * padded, out.end.data(), out.diffh.data(), all);
+  for (int k = 0; k < kNine; ++k)
+    vec::differencesToSingle(q + (kCentreRows + mirror(k)) * padded, out.end.data() + k * padded,
+                             out.diff0.data() + k * padded, padded);
+}
 
-  // Integrals over each source element i of kernel times the half-wave cosine term (in
-  // [0][i]) and the cosine term (in [1][i]).
-  const std::vector<float>* integrate(const std::vector<float>& kernel) {
-    vec::simpsonRulesTwoTerms(kernel.data(), term_[0].data(), term_[1].data(), n_, step_.data(),
-                       out_[0].data(), out_[1].data());
-    return out_;
-  }
-
-  // The same for source element i alone.
-  float integrateOne(const std::vector<float>& kernel, int m, int i) const {
-    double values[kNine];
-    for (int k = 0; k < kNine; ++k)
-      values[k] = static_cast<double>(kernel[k * n_ + i]) * term_[m][k * n_ + i];
-    return simpsonRule(values, step_[i]);
-  }
-
- private:
-  int n_;
-  std::vector<float> term_[kMaxTerms], step_, out_[2];
-};
-
-// Real parts of a near pair at its Gauss samples.
-class GaussPair {
- public:
-  void evaluate(const GaussSampling& g, float b2, double hj) {
-    const auto n = static_cast<std::size_t>(g.samples);
-    if (b2_.size() < n) {
-      b2_.resize(n);
-      for (std::vector<double>* q : {&qEnd_, &q0_, &q1_}) q->resize(n);
-      k_ = KernelValues(n);
-    }
-    std::fill_n(b2_.begin(), n, static_cast<double>(b2));
-    const int columns = g.samples;
-    vec::waveQuotients(g.z.get(), 1, columns, b2_.data(), hj, false, qEnd_.data(), nullptr);
-    vec::waveQuotients(g.z.get(), 1, columns, b2_.data(), 0.0, true, q0_.data(), nullptr);
-    vec::waveQuotients(g.z.get(), 1, columns, b2_.data(), hj * 0.5, true, q1_.data(), nullptr);
-    vec::toSingle(qEnd_.data(), k_.end.data(), columns);
-    vec::differencesToSingle(q0_.data(), k_.end.data(), k_.diff0.data(), columns);
-    vec::differencesToSingle(q1_.data(), k_.end.data(), k_.diffh.data(), columns);
-  }
-  const KernelValues& real() const { return k_; }
-
- private:
-  std::vector<double> b2_, qEnd_, q0_, q1_;
-  KernelValues k_;
-};
+// Simpson's rule over source element i alone for term m (1-based) of the driven element.
+float integrateOne(const float* kernel, const SourceElement& s, int m, int i, int padded) {
+  double values[kNine];
+  for (int k = 0; k < kNine; ++k)
+    values[k] = static_cast<double>(kernel[k * padded + i]) * s.term[m - 1][k];
+  return simpsonRule(values, s.step);
+}
 
 // The Gauss rule on each sub-interval (rounded to single), summed in single precision.
 float gaussIntegral(const float* kernel, const double* weightedTerm, int samples) {
@@ -260,85 +308,146 @@ float gaussIntegral(const float* kernel, const double* weightedTerm, int samples
   return total;
 }
 
-// The six result arrays; kernel 0 centre, 1 upper matching point, 2 end point.
-struct Outputs {
-  Block diff0Re, diff0Im, diffhRe, diffhIm, endRe, endIm;
-  const Block& real(int kernel) const {
-    return kernel == 0 ? diff0Re : kernel == 1 ? diffhRe : endRe;
-  }
-  const Block& imaginary(int kernel) const {
-    return kernel == 0 ? diff0Im : kernel == 1 ? diffhIm : endIm;
-  }
-};
+// Every integral of field element j, into its stretch of the staged results.
+void evaluateField(const SharedBlock& record, Plan& p, int j) {
+  thread_local FieldScratch f;
+  const int n = p.count, padded = p.padded;
+  const auto size = static_cast<std::size_t>(kNine * padded);
+  const double hj = record.half_length(j);
+  double* b2 = atLeast(f.b2, static_cast<std::size_t>(padded));
+  const float* pairB2 = p.b2.data() + p.pair(j, p.first);
+  const int* intervals = p.intervals.data() + p.pair(j, p.first);
+  for (int i = 0; i < padded; ++i) b2[i] = pairB2[i < n ? i : 0];
+  double* qc = atLeast(f.qc, static_cast<std::size_t>(kSimpsonRows * padded));
+  double* qs = atLeast(f.qs, static_cast<std::size_t>(kSimpsonRows * padded));
+  const double* z = p.simpsonZ.data();
+  vec::waveQuotients(z, kNine, padded, b2, hj, false, qc + kEndRows * padded,
+                     qs + kEndRows * padded);
+  vec::waveQuotients(z, kNine, padded, b2, hj * 0.5, true, qc + kUpperRows * padded,
+                     qs + kUpperRows * padded);
+  vec::waveQuotients(z, kCentreSamples, padded, b2, 0.0, true, qc + kCentreRows * padded,
+                     qs + kCentreRows * padded);
+  f.re.size(size);
+  f.im.size(size);
+  simpsonKernels(qc, padded, f.re);
+  simpsonKernels(qs, padded, f.im);
 
-// Stores results of field element j and term m for source elements first.. (only those
-// that take them), sign times value.
-void storeColumn(const Block& block, int j, int first, int m, const std::vector<float>& values,
-                 int count, float sign, const std::vector<int>* onlyFar = nullptr) {
-  float* at = &block(j, first, m);
-  const std::ptrdiff_t stride = block.stride(1);
-  for (int i = 0; i < count; ++i, at += stride)
-    if (!onlyFar || (*onlyFar)[i] == 1) *at = sign * values[i];
+  float* staged = p.stagedField(j);
+  float* sineTerm = staged + kBlocks * 2 * n;
+  const int driven = 2 - p.first;
+  const SourceElement& drivenSource = p.sources[static_cast<std::size_t>(driven)];
+  float* rule1 = atLeast(f.rule[0], static_cast<std::size_t>(padded));
+  float* rule2 = atLeast(f.rule[1], static_cast<std::size_t>(padded));
+  // Imaginary parts of every pair and real parts of the far pairs: Simpson's rule.
+  for (int kernel = 0; kernel < 3; ++kernel) {
+    for (const bool imaginary : {false, true}) {
+      const float* k = (imaginary ? f.im : f.re).of(kernel);
+      vec::simpsonRulesTwoTerms(k, p.simpsonTerm[0].data(), p.simpsonTerm[1].data(), padded,
+                                p.simpsonStep.data(), rule1, rule2);
+      float* to = staged + blockIndex(kernel, imaginary) * 2 * n;
+      if (imaginary) {
+        for (int i = 0; i < n; ++i) to[i] = -rule1[i];
+        for (int i = 0; i < n; ++i) to[n + i] = -rule2[i];
+        sineTerm[blockIndex(kernel, true)] = -integrateOne(k, drivenSource, 3, driven, padded);
+      } else {
+        for (int i = 0; i < n; ++i)
+          if (intervals[i] == 1) to[i] = rule1[i];
+        for (int i = 0; i < n; ++i)
+          if (intervals[i] == 1) to[n + i] = rule2[i];
+        if (intervals[driven] == 1)
+          sineTerm[blockIndex(kernel, false)] = integrateOne(k, drivenSource, 3, driven, padded);
+      }
+    }
+  }
+  // Real parts of the near pairs: the Gauss rule over their sub-intervals.
+  for (int i = 0; i < n; ++i) {
+    const int c = intervals[i];
+    if (c == 1) continue;
+    const SourceElement& s = p.sources[static_cast<std::size_t>(i)];
+    const GaussSampling& g = s.gaussFor(c);
+    const auto samples = static_cast<std::size_t>(g.samples);
+    double* gb2 = atLeast(f.gaussB2, samples);
+    std::fill_n(gb2, samples, static_cast<double>(pairB2[i]));
+    double* qEnd = atLeast(f.qEnd, samples);
+    double* qUpper = atLeast(f.qUpper, samples);
+    vec::waveQuotients(g.z.data(), 1, g.samples, gb2, hj, false, qEnd, nullptr);
+    vec::waveQuotients(g.z.data(), 1, g.samples, gb2, hj * 0.5, true, qUpper, nullptr);
+    const double* qCentre =
+        p.centrePool.data() + p.centres[static_cast<std::size_t>(p.centreOf[p.pair(j, i + p.first)])].at;
+    f.gauss.size(samples);
+    vec::toSingle(qEnd, f.gauss.end.data(), g.samples);
+    vec::differencesToSingle(qCentre, f.gauss.end.data(), f.gauss.diff0.data(), g.samples);
+    vec::differencesToSingle(qUpper, f.gauss.end.data(), f.gauss.diffh.data(), g.samples);
+    for (int kernel = 0; kernel < 3; ++kernel) {
+      float* to = staged + blockIndex(kernel, false) * 2 * n;
+      for (int m = 1; m <= s.terms; ++m) {
+        const float v = gaussIntegral(f.gauss.of(kernel), g.weightedTerm[m - 1].data(), g.samples);
+        if (m == 3)
+          sineTerm[blockIndex(kernel, false)] = v;
+        else
+          to[(m - 1) * n + i] = v;
+      }
+    }
+  }
+}
+
+// The six result arrays in block order (kernel 0 centre, 1 upper matching point, 2 end
+// point; real then imaginary).
+std::vector<Block> outputBlocks(SharedBlock& record, AnalysisWork& work) {
+  return {Block(work.diff0_re), Block(work.diff0_im),      Block(work.diffh_re),
+          Block(work.diffh_im), Block(record.endpoint_re), Block(record.endpoint_im)};
+}
+
+// The staged results into the blocks, field elements (the blocks' first index) innermost.
+void storeStaged(const Plan& p, const std::vector<Block>& blocks) {
+  const int n = p.count;
+  for (int b = 0; b < kBlocks; ++b) {
+    for (int m = 1; m <= 2; ++m)
+      for (int i = 0; i < n; ++i) {
+        float* to = &blocks[static_cast<std::size_t>(b)](p.first, p.first + i, m);
+        const float* from = p.staged.data() + (b * 2 + (m - 1)) * n + i;
+        for (int j = 0; j < n; ++j) to[j] = from[static_cast<std::size_t>(j) * p.stagedPerField];
+      }
+    float* to = &blocks[static_cast<std::size_t>(b)](p.first, 2, 3);
+    const float* from = p.staged.data() + kBlocks * 2 * n + b;
+    for (int j = 0; j < n; ++j) to[j] = from[static_cast<std::size_t>(j) * p.stagedPerField];
+  }
 }
 
 }  // namespace
 
 void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
   const ElementRange r = analysisElements(record);
-  const Outputs out{Block(work.diff0_re), Block(work.diff0_im),      Block(work.diffh_re),
-                    Block(work.diffh_im), Block(record.endpoint_re), Block(record.endpoint_im)};
-  for (const Block* block :
-       {&out.diff0Re, &out.diff0Im, &out.diffhRe, &out.diffhIm, &out.endRe, &out.endIm})
-    block->require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, kMaxTerms);
-  std::vector<SourceElement> sources;
-  sources.reserve(static_cast<std::size_t>(r.count()));
-  for (int i = r.first; i <= r.last; ++i) sources.emplace_back(record, i);
-  const int count = r.count();
-
-  SimpsonBatch simpson(sources);
-  SimpsonIntegrals integrals(sources);
-  GaussPair gauss;
-  std::vector<float> b2(sources.size());
-  std::vector<int> intervals(sources.size());
-  const int driven = 2 - r.first;
-  for (int j = r.first; j <= r.last; ++j) {
-    const double hj = record.half_length(j);
-    for (int i = r.first; i <= r.last; ++i) {
-      const float d = record.distance(j, i);
-      b2[i - r.first] = d * d;
-      intervals[i - r.first] = subIntervalCount(d);
-    }
-    simpson.evaluate(b2, hj);
-    // Imaginary parts of every pair and real parts of the far pairs: Simpson's rule.
-    for (int kernel = 0; kernel < 3; ++kernel) {
-      const std::vector<float>* re = integrals.integrate(simpson.real().of(kernel));
-      for (int m = 0; m < 2; ++m)
-        storeColumn(out.real(kernel), j, r.first, m + 1, re[m], count, 1.0f, &intervals);
-      const std::vector<float>* im = integrals.integrate(simpson.imaginary().of(kernel));
-      for (int m = 0; m < 2; ++m)
-        storeColumn(out.imaginary(kernel), j, r.first, m + 1, im[m], count, -1.0f);
-      if (intervals[driven] == 1)
-        out.real(kernel)(j, 2, 3) = integrals.integrateOne(simpson.real().of(kernel), 2, driven);
-      out.imaginary(kernel)(j, 2, 3) =
-          -integrals.integrateOne(simpson.imaginary().of(kernel), 2, driven);
-    }
-    // Real parts of the near pairs: the Gauss rule over their sub-intervals.
-    for (int i = r.first; i <= r.last; ++i) {
-      const int c = intervals[i - r.first];
-      if (c == 1) continue;
-      SourceElement& s = sources[i - r.first];
-      const GaussSampling& g = s.gaussFor(c);
-      gauss.evaluate(g, b2[i - r.first], hj);
-      for (int kernel = 0; kernel < 3; ++kernel)
-        for (int m = 1; m <= s.terms; ++m)
-          out.real(kernel)(j, i, m) = gaussIntegral(gauss.real().of(kernel).data(),
-                                                    g.weightedTerm[m - 1].get(), g.samples);
-    }
-  }
+  const std::vector<Block> blocks = outputBlocks(record, work);
+  for (const Block& block : blocks)
+    block.require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, kMaxTerms);
+  thread_local Plan p;
+  planPairs(record, r, p);
+  if (p.sources.size() < static_cast<std::size_t>(p.count))
+    p.sources.resize(static_cast<std::size_t>(p.count));
+  forEachPart(p.count, [&](int k) { prepareSource(record, p, r.first + k); });
+  sideBySide(p);
+  // Each field element's results start on a cache line of their own.
+  p.stagedPerField = (static_cast<std::size_t>(kBlocks * 2 * p.count + kBlocks) + 15) / 16 * 16;
+  atLeast(p.staged, p.stagedPerField * static_cast<std::size_t>(p.count));
+  forEachPart(p.count, [&](int k) { evaluateField(record, p, r.first + k); });
+  storeStaged(p, blocks);
   const float d = record.distance(r.last, r.last);
   record.calc_b2 = d * d;
   record.calc_field = static_cast<int16_t>(r.last);
   record.calc_source = static_cast<int16_t>(r.last);
+}
+
+KernelEvaluations countKernelEvaluations(const SharedBlock& record) {
+  Plan p;
+  planPairs(record, analysisElements(record), p);
+  KernelEvaluations e;
+  e.simpson = static_cast<long long>(p.count) * kSimpsonRows * p.padded;
+  for (int a = 0; a < p.count * p.count; ++a)
+    if (p.intervals[static_cast<std::size_t>(a)] > 1)
+      e.gauss += 2LL * p.intervals[static_cast<std::size_t>(a)] * kGaussPoints;
+  for (const CentreRow& c : p.centres) e.gauss += static_cast<long long>(c.count) * kGaussPoints;
+  return e;
 }
 
 }  // namespace yagi::calc

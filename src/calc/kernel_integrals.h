@@ -13,4 +13,14 @@ namespace yagi::calc {
 // field elements; the values are those of the direct evaluation.
 void KernelIntegrals(SharedBlock& record, AnalysisWork& work);
 
+// How many kernel values (each a distance, a division and a sine and cosine) the kernel
+// integrals of a prepared record evaluate: the Simpson rows of every field element against
+// every source element side by side (the padding included), and the Gauss rows of the near
+// pairs (a centre row shared by pairs of one source at one distance counted once).
+struct KernelEvaluations {
+  long long simpson = 0, gauss = 0;
+  long long total() const { return simpson + gauss; }
+};
+KernelEvaluations countKernelEvaluations(const SharedBlock& record);
+
 }  // namespace yagi::calc
