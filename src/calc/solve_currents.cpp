@@ -125,8 +125,14 @@ void SolveCurrents(SharedBlock& b, AnalysisWork& w, AnalysisObserver& observer) 
   const ElementRange r = analysisElements(b);
   const int n = r.last, c = r.count(), first = r.first;
   const int last = first + 2 * c - 1;  // last unknown
-  ComplexMatrix sys(2 * c);
-  std::vector<float> xRe(static_cast<std::size_t>(2 * c)), xIm(xRe.size());
+  // The system's storage is kept for the next analysis on this thread; every entry is
+  // written below before it is read.
+  thread_local ComplexMatrix sys(0);
+  thread_local std::vector<float> xRe, xIm;
+  thread_local std::vector<int> pivot;
+  sys.resize(2 * c);
+  xRe.resize(static_cast<std::size_t>(2 * c));
+  xIm.resize(xRe.size());
   const SystemBlocks blocks{ConstBlock(b.coef_block_1), ConstBlock(b.coef_block_2),
                             ConstBlock(b.coef_block_3), ConstBlock(b.coef_block_4),
                             ConstBlock(b.rhs_block_1),  ConstBlock(b.rhs_block_2)};
@@ -148,7 +154,6 @@ void SolveCurrents(SharedBlock& b, AnalysisWork& w, AnalysisObserver& observer) 
     xIm[static_cast<std::size_t>(u - first)] = w.rhs_im(u);
   }
 
-  std::vector<int> pivot;
   eliminate(sys, pivot);
   for (int k = first; k < last; ++k)
     w.pivot_row(k) = static_cast<float>(pivot[static_cast<std::size_t>(k - first)] + first);

@@ -18,8 +18,13 @@ void SolveCurrents(SharedBlock& record, AnalysisWork& work, AnalysisObserver& ob
 struct ComplexMatrix {
   int size = 0;
   std::vector<float> re, im;
-  explicit ComplexMatrix(int n)
-      : size(n), re(static_cast<std::size_t>(n) * n), im(static_cast<std::size_t>(n) * n) {}
+  explicit ComplexMatrix(int n) { resize(n); }
+  // n by n; entries kept from before are not cleared.
+  void resize(int n) {
+    size = n;
+    re.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+    im.resize(re.size());
+  }
   std::size_t at(int row, int column) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(size) +
            static_cast<std::size_t>(column);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/analysis_constants.h"
+#include "calc/analysis_threads.h"
 #include "calc/block_view.h"
 
 namespace yagi::calc {
@@ -126,9 +127,13 @@ void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
     for (int layer = 1; layer <= kLayers; ++layer)
       sineTermColumn(out, j, t, invDet[j - r.first], invSine, layers[layer - 1], layer);
   }
-  for (int layer = 1; layer <= kLayers; ++layer)
-    for (int i = r.first; i <= r.last; ++i)
-      cosineTermBlocks(out, r.first, i, terms, invDet, layers[layer - 1], layer);
+  // Every source element's column of both layers on its own.
+  const int count = r.count();
+  forEachPart(kLayers * count, [&](int part) {
+    const int layer = 1 + part / count;
+    cosineTermBlocks(out, r.first, r.first + part % count, terms, invDet, layers[layer - 1],
+                     layer);
+  });
   b.calc_field = static_cast<int16_t>(r.last);
   b.calc_inv_det = invDet.back();
   b.calc_source = static_cast<int16_t>(r.last);
