@@ -427,8 +427,10 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
     p.sources.resize(static_cast<std::size_t>(p.count));
   forEachPart(p.count, [&](int k) { prepareSource(record, p, r.first + k); });
   sideBySide(p);
-  // Each field element's results start on a cache line of their own.
-  p.stagedPerField = (static_cast<std::size_t>(kBlocks * 2 * p.count + kBlocks) + 15) / 16 * 16;
+  // Each field element's results start on a cache line of their own, an odd number of
+  // lines apart, so that the stores along the blocks do not read from few cache sets.
+  const std::size_t lines = (static_cast<std::size_t>(kBlocks * 2 * p.count + kBlocks) + 15) / 16;
+  p.stagedPerField = (lines | 1) * 16;
   atLeast(p.staged, p.stagedPerField * static_cast<std::size_t>(p.count));
   forEachPart(p.count, [&](int k) { evaluateField(record, p, r.first + k); });
   storeStaged(p, blocks);
