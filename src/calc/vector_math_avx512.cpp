@@ -122,19 +122,44 @@ YAGI_AVX512 inline __m256 simpsonLanes(Sample sample, __m256 step) {
   return _mm256_div_ps(_mm256_mul_ps(sum, step), _mm256_set1_ps(3.0f));
 }
 
-// The four lane sums of the four-lane dot (lane l: entries l, l + 4, l + 8, ... in turn),
-// the products formed eight at a time; n is a multiple of 4.
+// The four-lane dot: lane l sums the entries l, l + 4, l + 8, ... in turn, then
+// (l0 + l1) + (l2 + l3); the products formed eight at a time. n is a multiple of 4.
 YAGI_AVX512 inline double quadDot(const float* a, const double* b, int n) {
   __m256d acc = _mm256_setzero_pd();
-  for (int k = 0; k < n; k += 8) {
-    const __mmask8 m = laneMask(k, n);
-    const __m512d product = _mm512_mul_pd(widened(m, a + k), loaded(m, b + k));
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __m512d product =
+        _mm512_mul_pd(_mm512_cvtps_pd(_mm256_loadu_ps(a + k)), _mm512_loadu_pd(b + k));
     acc = _mm256_add_pd(acc, _mm512_castpd512_pd256(product));
-    if (k + 4 < n) acc = _mm256_add_pd(acc, _mm512_extractf64x4_pd(product, 1));
+    acc = _mm256_add_pd(acc, _mm512_extractf64x4_pd(product, 1));
   }
+  if (k < n)
+    acc = _mm256_add_pd(
+        acc, _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(a + k)), _mm256_loadu_pd(b + k)));
   double lanes[4];
   _mm256_storeu_pd(lanes, acc);
   return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+}
+
+// quadDot of two segments of a length divisible by 8 side by side, the first in the low
+// four lanes, the second in the high four: the same additions in the same order.
+YAGI_AVX512 inline void pairedQuadDots(const float* a, const double* b, int length, double* out) {
+  const float* a1 = a + length;
+  const double* b1 = b + length;
+  __m512d acc = _mm512_setzero_pd();
+  for (int k = 0; k < length; k += 8) {
+    const __m512d p0 =
+        _mm512_mul_pd(_mm512_cvtps_pd(_mm256_loadu_ps(a + k)), _mm512_loadu_pd(b + k));
+    const __m512d p1 =
+        _mm512_mul_pd(_mm512_cvtps_pd(_mm256_loadu_ps(a1 + k)), _mm512_loadu_pd(b1 + k));
+    acc = _mm512_add_pd(acc, _mm512_shuffle_f64x2(p0, p1, 0x44));  // entries k .. k + 3
+    acc = _mm512_add_pd(acc, _mm512_shuffle_f64x2(p0, p1, 0xee));  // entries k + 4 .. k + 7
+  }
+  // (l0 + l1) + (l2 + l3) of each half, in lanes 0 and 4, the operands in the same order.
+  const __m512d pairs = _mm512_add_pd(acc, _mm512_permute_pd(acc, 0x55));
+  const __m512d sums = _mm512_add_pd(pairs, _mm512_shuffle_f64x2(pairs, pairs, 0xb1));
+  out[0] = _mm512_cvtsd_f64(sums);
+  out[1] = _mm256_cvtsd_f64(_mm512_extractf64x4_pd(sums, 1));
 }
 
 }  // namespace
@@ -208,7 +233,11 @@ YAGI_AVX512 int dot(const float* a, const double* b, int n, double& sum) {
 YAGI_AVX512 int segmentDots(const float* a, const double* b, int segments, int length,
                             double* out) {
   if (length % 4 != 0) return 0;
-  for (int s = 0; s < segments; ++s) out[s] = quadDot(a + s * length, b + s * length, length);
+  int s = 0;
+  if (length % 8 == 0)
+    for (; s + 2 <= segments; s += 2)
+      pairedQuadDots(a + s * length, b + s * length, length, out + s);
+  for (; s < segments; ++s) out[s] = quadDot(a + s * length, b + s * length, length);
   return segments;
 }
 
