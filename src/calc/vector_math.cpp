@@ -1,39 +1,121 @@
 #include "calc/vector_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "calc/analysis_constants.h"
 #include "calc/quadrature.h"
 #include "calc/vector_math_avx2.h"
+#include "calc/vector_math_avx512.h"
 
 namespace yagi::calc::vec {
 
 namespace {
 
-const bool kAvx2Supported = avx2::supported();
-bool kUseAvx2 = kAvx2Supported;
+// One set of vector versions; each does what it can of a row and returns how many it did.
+struct VectorLoops {
+  decltype(&avx2::sinCos) sinCos;
+  decltype(&avx2::waveQuotientsRow) waveQuotientsRow;
+  decltype(&avx2::toSingle) toSingle;
+  decltype(&avx2::differencesToSingle) differencesToSingle;
+  decltype(&avx2::dot) dot;
+  decltype(&avx2::segmentDots) segmentDots;
+  decltype(&avx2::simpsonRulesTwoTerms) simpsonRulesTwoTerms;
+  decltype(&avx2::elementFactors) elementFactors;
+  decltype(&avx2::addElementField) addElementField;
+  decltype(&avx2::subtractMultiple) subtractMultiple;
+};
+
+constexpr VectorLoops kAvx2Loops{avx2::sinCos,
+                                 avx2::waveQuotientsRow,
+                                 avx2::toSingle,
+                                 avx2::differencesToSingle,
+                                 avx2::dot,
+                                 avx2::segmentDots,
+                                 avx2::simpsonRulesTwoTerms,
+                                 avx2::elementFactors,
+                                 avx2::addElementField,
+                                 avx2::subtractMultiple};
+constexpr VectorLoops kAvx512Loops{avx512::sinCos,
+                                   avx512::waveQuotientsRow,
+                                   avx512::toSingle,
+                                   avx512::differencesToSingle,
+                                   avx512::dot,
+                                   avx512::segmentDots,
+                                   avx512::simpsonRulesTwoTerms,
+                                   avx512::elementFactors,
+                                   avx512::addElementField,
+                                   avx512::subtractMultiple};
+
+VectorPath bestSupported() {
+  if (avx512::supported()) return VectorPath::kAvx512;
+  if (avx2::supported()) return VectorPath::kAvx2;
+  return VectorPath::kPlain;
+}
+
+const VectorLoops* loopsOf(VectorPath path) {
+  return path == VectorPath::kAvx512 ? &kAvx512Loops
+         : path == VectorPath::kAvx2 ? &kAvx2Loops
+                                     : nullptr;
+}
+
+const VectorPath kBestPath = bestSupported();
+VectorPath gPath = kBestPath;
+// The versions of gPath, none for the plain loops: each loop costs one load and branch.
+const VectorLoops* gLoops = loopsOf(kBestPath);
 
 }  // namespace
 
-bool vectorised() { return kUseAvx2; }
+VectorPath vectorPath() {
+  return gPath;
+}
 
-bool setVectorised(bool on) {
-  const bool previous = kUseAvx2;
-  kUseAvx2 = on && kAvx2Supported;
+VectorPath setVectorPath(VectorPath path) {
+  const VectorPath previous = gPath;
+  gPath = std::min(path, kBestPath);
+  gLoops = loopsOf(gPath);
   return previous;
 }
 
+std::vector<VectorPath> availableVectorPaths() {
+  std::vector<VectorPath> paths;
+  for (VectorPath p : {VectorPath::kPlain, VectorPath::kAvx2, VectorPath::kAvx512})
+    if (p <= kBestPath) paths.push_back(p);
+  return paths;
+}
+
+const char* vectorPathName(VectorPath path) {
+  switch (path) {
+    case VectorPath::kPlain: return "plain";
+    case VectorPath::kAvx2: return "avx2";
+    case VectorPath::kAvx512: return "avx512";
+  }
+  return "?";
+}
+
+bool vectorised() {
+  return gPath != VectorPath::kPlain;
+}
+
+bool setVectorised(bool on) {
+  return setVectorPath(on ? kBestPath : VectorPath::kPlain) != VectorPath::kPlain;
+}
+
 void sinCos(const double* x, double* s, double* c, int n) {
-  int k = kUseAvx2 ? avx2::sinCos(x, s, c, n) : 0;
+  int k = gLoops ? gLoops->sinCos(x, s, c, n) : 0;
   for (; k < n; ++k) {
     if (s) s[k] = std::sin(x[k]);
     if (c) c[k] = std::cos(x[k]);
   }
 }
 
-void cosines(const double* x, double* c, int n) { sinCos(x, nullptr, c, n); }
-void sines(const double* x, double* s, int n) { sinCos(x, s, nullptr, n); }
+void cosines(const double* x, double* c, int n) {
+  sinCos(x, nullptr, c, n);
+}
+void sines(const double* x, double* s, int n) {
+  sinCos(x, s, nullptr, n);
+}
 
 void waveQuotients(const double* z, int rows, int columns, const double* b2, double p,
                    bool roundDistance, double* qc, double* qs) {
@@ -42,7 +124,7 @@ void waveQuotients(const double* z, int rows, int columns, const double* b2, dou
     const double* zr = z + at;
     double* qcr = qc + at;
     double* qsr = qs ? qs + at : nullptr;
-    int k = kUseAvx2 ? avx2::waveQuotientsRow(zr, columns, b2, p, roundDistance, qcr, qsr) : 0;
+    int k = gLoops ? gLoops->waveQuotientsRow(zr, columns, b2, p, roundDistance, qcr, qsr) : 0;
     for (; k < columns; ++k) {
       const double o = p - zr[k];
       double r = std::sqrt(o * o + b2[k]);
@@ -60,24 +142,24 @@ void waveQuotients(const double* z, int rows, int columns, const double* b2, dou
 }
 
 void toSingle(const double* a, float* out, int n) {
-  int k = kUseAvx2 ? avx2::toSingle(a, out, n) : 0;
+  int k = gLoops ? gLoops->toSingle(a, out, n) : 0;
   for (; k < n; ++k) out[k] = static_cast<float>(a[k]);
 }
 
 void differencesToSingle(const double* a, const float* b, float* out, int n) {
-  int k = kUseAvx2 ? avx2::differencesToSingle(a, b, out, n) : 0;
+  int k = gLoops ? gLoops->differencesToSingle(a, b, out, n) : 0;
   for (; k < n; ++k) out[k] = static_cast<float>(a[k] - b[k]);
 }
 
 double dot(const float* a, const double* b, int n) {
   double sum = 0;
-  int k = kUseAvx2 ? avx2::dot(a, b, n, sum) : 0;
+  int k = gLoops ? gLoops->dot(a, b, n, sum) : 0;
   for (; k < n; ++k) sum += a[k] * b[k];
   return sum;
 }
 
 void segmentDots(const float* a, const double* b, int segments, int length, double* out) {
-  int s = kUseAvx2 ? avx2::segmentDots(a, b, segments, length, out) : 0;
+  int s = gLoops ? gLoops->segmentDots(a, b, segments, length, out) : 0;
   for (; s < segments; ++s) out[s] = dot(a + s * length, b + s * length, length);
 }
 
@@ -96,8 +178,8 @@ float simpsonLane(const float* kernel, const float* term, int lanes, int l, floa
 }  // namespace
 
 void simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2, int lanes,
-                   const float* step, float* out1, float* out2) {
-  int l = kUseAvx2 ? avx2::simpsonRulesTwoTerms(kernel, term1, term2, lanes, step, out1, out2) : 0;
+                          const float* step, float* out1, float* out2) {
+  int l = gLoops ? gLoops->simpsonRulesTwoTerms(kernel, term1, term2, lanes, step, out1, out2) : 0;
   for (; l < lanes; ++l) {
     out1[l] = simpsonLane(kernel, term1, lanes, l, step[l]);
     out2[l] = simpsonLane(kernel, term2, lanes, l, step[l]);
@@ -106,22 +188,22 @@ void simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* 
 
 void elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,
                     const double* cosKc, int n, float* g2, float* g1) {
-  int k = kUseAvx2 ? avx2::elementFactors(e, a, sinKc, cosKc, n, g2, g1) : 0;
+  int k = gLoops ? gLoops->elementFactors(e, a, sinKc, cosKc, n, g2, g1) : 0;
   for (; k < n; ++k) {
     const double ct = a.ct[k];
     g2[k] = static_cast<float>((e.sinKe * cosKc[k] * ct - e.cosKe * sinKc[k]) * a.invCtSt[k]);
-    g1[k] = static_cast<float>(((2 * cosKc[k] * e.sinHalf - 4 * ct * sinKc[k] * e.cosHalf) *
-                                    a.invQuadratic[k] -
-                                sinKc[k] * e.cosHalf * a.invCt[k]) *
-                               a.st[k]);
+    g1[k] = static_cast<float>(
+        ((2 * cosKc[k] * e.sinHalf - 4 * ct * sinKc[k] * e.cosHalf) * a.invQuadratic[k] -
+         sinKc[k] * e.cosHalf * a.invCt[k]) *
+        a.st[k]);
   }
 }
 
-void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2,
-                     const float* g1, const double* sinPhase, const double* cosPhase, float* sRe,
-                     float* sIm, int n) {
-  int k = kUseAvx2
-              ? avx2::addElementField(bRe, bIm, dRe, dIm, g2, g1, sinPhase, cosPhase, sRe, sIm, n)
+void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2, const float* g1,
+                     const double* sinPhase, const double* cosPhase, float* sRe, float* sIm,
+                     int n) {
+  int k = gLoops
+              ? gLoops->addElementField(bRe, bIm, dRe, dIm, g2, g1, sinPhase, cosPhase, sRe, sIm, n)
               : 0;
   for (; k < n; ++k) {
     const float pRe = bRe * g2[k] + dRe * g1[k];
@@ -134,7 +216,7 @@ void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2
 
 void subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm, float mRe,
                       float mIm, int n) {
-  int k = kUseAvx2 ? avx2::subtractMultiple(rowRe, rowIm, kRe, kIm, mRe, mIm, n) : 0;
+  int k = gLoops ? gLoops->subtractMultiple(rowRe, rowIm, kRe, kIm, mRe, mIm, n) : 0;
   for (; k < n; ++k) {
     const float pRe = mRe * kRe[k] - mIm * kIm[k];
     const float pIm = mRe * kIm[k] + mIm * kRe[k];

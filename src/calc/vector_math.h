@@ -1,15 +1,29 @@
 #pragma once
 // Loops over arrays that the analysis runs many thousand times per antenna. On a processor
-// with AVX2 and FMA they run four doubles (eight singles) at a time; elsewhere plainly.
-// Both ways give the same values, except that the vector sine and cosine may differ from
-// the C library's in the last bit of a double.
+// with AVX-512 they run eight doubles (sixteen singles) at a time, with AVX2 and FMA four
+// doubles (eight singles), elsewhere plainly. The vector versions give the same bits as
+// each other; the plain ones the same values, except that the vector sine and cosine may
+// differ from the C library's in the last bit of a double.
+
+#include <vector>
 
 namespace yagi::calc::vec {
 
-// True when the four-lane versions are in use.
+enum class VectorPath { kPlain, kAvx2, kAvx512 };
+
+// The versions in use: process-wide, chosen once at start-up (the best this processor has)
+// and switched by tests and benchmarks while nothing else runs.
+VectorPath vectorPath();
+// Uses the given versions, or the best the processor has below them; returns the previous.
+VectorPath setVectorPath(VectorPath path);
+// The versions this processor can run, plain first.
+std::vector<VectorPath> availableVectorPaths();
+const char* vectorPathName(VectorPath path);
+
+// True when vector versions are in use.
 bool vectorised();
-// Switches the four-lane versions off, or on again where the processor has them (tests of
-// the plain versions); returns the previous setting.
+// Switches the vector versions off, or on again (the best the processor has; tests of the
+// plain versions); returns the previous setting.
 bool setVectorised(bool on);
 
 void sinCos(const double* x, double* s, double* c, int n);
@@ -40,7 +54,7 @@ void segmentDots(const float* a, const double* b, int segments, int length, doub
 // the samples kernel[k * lanes + l] * term[k * lanes + l] (formed in double precision) and
 // the step step[l]; out1[l] is its integral with term1, out2[l] with term2.
 void simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2, int lanes,
-                   const float* step, float* out1, float* out2);
+                          const float* step, float* out1, float* out2);
 
 // Far-field factors of one element (sines and cosines of ke and ke / 2) at n polar angles:
 // g2 = (sinKe cos(kc) ct - cosKe sin(kc)) / (ct st) and
@@ -57,9 +71,8 @@ void elementFactors(const ElementSines& e, const PolarAngles& a, const double* s
 
 // One element's field added to the pattern sums of n angles: P = b g2 + d g1 (single),
 // S += P e^(j phase) with S single.
-void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2,
-                     const float* g1, const double* sinPhase, const double* cosPhase, float* sRe,
-                     float* sIm, int n);
+void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2, const float* g1,
+                     const double* sinPhase, const double* cosPhase, float* sRe, float* sIm, int n);
 
 // row -= m * k for complex single-precision vectors (real and imaginary parts apart).
 void subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm, float mRe,

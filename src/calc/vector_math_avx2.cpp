@@ -1,5 +1,7 @@
 // AVX2 and FMA versions of the vector loops. Every function carries its own target
 // attribute, so nothing else in the program is compiled for these instructions.
+// vector_math_avx512.cpp repeats every operation here on eight lanes, bit for bit: change
+// one, change both.
 
 #include "calc/vector_math_avx2.h"
 

@@ -49,7 +49,8 @@ std::vector<const BoundedArray*> arrays(const Integrals& r) {
 }
 
 // The kernel values reused across terms, samples and sources give the values of the plain
-// evaluation, in the vector loops and in the plain ones, for every arrangement.
+// evaluation, in every version of the vector loops and in the plain ones, for every
+// arrangement.
 TEST(KernelIntegrals, FastEvaluationGivesThePlainValues) {
   const SharedBlock antennas[] = {
       test::preparedForAnalysis(test::storedExample("12EL2M")),
@@ -58,15 +59,16 @@ TEST(KernelIntegrals, FastEvaluationGivesThePlainValues) {
   };
   for (const SharedBlock& prepared : antennas) {
     const Integrals plain = integrate(prepared, true);
-    for (bool vector : {true, false}) {
-      const bool previous = vec::setVectorised(vector);
+    for (vec::VectorPath path : vec::availableVectorPaths()) {
+      const vec::VectorPath previous = vec::setVectorPath(path);
       const Integrals fast = integrate(prepared, false);
-      vec::setVectorised(previous);
+      vec::setVectorPath(previous);
       const auto a = arrays(fast), b = arrays(plain);
       for (std::size_t k = 0; k < a.size(); ++k)
         for (std::size_t e = 0; e < a[k]->size(); ++e)
           ASSERT_FLOAT_EQ(a[k]->data()[e], b[k]->data()[e])
-              << prepared.reflector_type << " array " << k << " entry " << e;
+              << vec::vectorPathName(path) << " " << prepared.reflector_type << " array " << k
+              << " entry " << e;
     }
   }
 }

@@ -1,7 +1,18 @@
-// The analysis gives the same figures with the four-lane loops and with the plain ones
-// (processors without AVX2 run the plain ones).
+// The analysis gives the same figures with every version of the vector loops the processor
+// has and with the plain ones (processors without AVX2 run the plain ones), and the
+// eight-lane versions give the four-lane versions' bits, loop by loop and over whole
+// analyses.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "calc/analysis.h"
 #include "calc/example_antennas.h"
@@ -10,11 +21,54 @@
 namespace yagi::calc {
 namespace {
 
-SharedBlock analysedWith(bool vectorLoops, const SharedBlock& stored) {
-  const bool previous = vec::setVectorised(vectorLoops);
-  SharedBlock r = test::analysed(stored);
-  vec::setVectorised(previous);
+using vec::VectorPath;
+
+bool available(VectorPath path) {
+  const auto paths = vec::availableVectorPaths();
+  return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+// Runs f with the given versions in use.
+template <class F>
+auto with(VectorPath path, F&& f) {
+  const VectorPath previous = vec::setVectorPath(path);
+  auto r = f();
+  vec::setVectorPath(previous);
   return r;
+}
+
+using Bytes = std::vector<unsigned char>;
+
+template <class T>
+void append(Bytes& out, const T* p, std::size_t n) {
+  const auto* b = reinterpret_cast<const unsigned char*>(p);
+  out.insert(out.end(), b, b + n * sizeof(T));
+}
+template <class T>
+void append(Bytes& out, const std::vector<T>& v) {
+  append(out, v.data(), v.size());
+}
+
+// The bytes of every field of a record, arrays entry by entry.
+Bytes recordBytes(const SharedBlock& b) {
+  Bytes out;
+  forEachField(b, [&](const char*, const auto& field) {
+    using T = std::decay_t<decltype(field)>;
+    if constexpr (std::is_same_v<T, BoundedArray>)
+      append(out, field.data(), field.size());
+    else if constexpr (std::is_same_v<T, std::string>)
+      append(out, field.data(), field.size());
+    else
+      append(out, &field, 1);
+  });
+  return out;
+}
+
+// The first byte at which a and b differ, -1 when they are the same.
+long firstDifference(const Bytes& a, const Bytes& b) {
+  if (a.size() != b.size()) return static_cast<long>(std::min(a.size(), b.size()));
+  const auto m = std::mismatch(a.begin(), a.end(), b.begin());
+  return m.first == a.end() ? -1 : static_cast<long>(m.first - a.begin());
 }
 
 void expectSame(const BoundedArray& a, const BoundedArray& b, const char* what) {
@@ -26,15 +80,189 @@ void expectSame(const BoundedArray& a, const BoundedArray& b, const char* what) 
 TEST(VectorLoops, GiveThePlainLoopsFigures) {
   for (const SharedBlock& stored :
        {test::storedExample("12EL2M"), test::handBuiltAntenna("R", 5, 200, 150, 380)}) {
-    const SharedBlock v = analysedWith(true, stored), p = analysedWith(false, stored);
-    EXPECT_FLOAT_EQ(v.gain, p.gain);
-    EXPECT_FLOAT_EQ(v.input_resistance, p.input_resistance);
-    EXPECT_FLOAT_EQ(v.input_reactance, p.input_reactance);
-    expectSame(v.term2_re, p.term2_re, "term2_re");
-    expectSame(v.term1_im, p.term1_im, "term1_im");
-    expectSame(v.pattern_1, p.pattern_1, "pattern_1");
-    expectSame(v.pattern_2, p.pattern_2, "pattern_2");
+    const SharedBlock p = with(VectorPath::kPlain, [&] { return test::analysed(stored); });
+    for (VectorPath path : vec::availableVectorPaths()) {
+      SCOPED_TRACE(vec::vectorPathName(path));
+      const SharedBlock v = with(path, [&] { return test::analysed(stored); });
+      EXPECT_FLOAT_EQ(v.gain, p.gain);
+      EXPECT_FLOAT_EQ(v.input_resistance, p.input_resistance);
+      EXPECT_FLOAT_EQ(v.input_reactance, p.input_reactance);
+      expectSame(v.term2_re, p.term2_re, "term2_re");
+      expectSame(v.term1_im, p.term1_im, "term1_im");
+      expectSame(v.pattern_1, p.pattern_1, "pattern_1");
+      expectSame(v.pattern_2, p.pattern_2, "pattern_2");
+    }
   }
+}
+
+TEST(VectorLoops, EightLanesGiveTheFourLaneAnalysisBitForBit) {
+  if (!available(VectorPath::kAvx512)) GTEST_SKIP() << "no AVX-512";
+  for (const SharedBlock& stored :
+       {test::storedExample("12EL2M"), test::storedExample("42EL70CM"),
+        test::storedExample("3EL20M"), test::handBuiltAntenna("R", 5, 200, 150, 380),
+        test::handBuiltAntenna("T", 3, 150, 400), test::handBuiltAntenna("D", 2, 200, 400)}) {
+    const auto bytes = [&] { return recordBytes(test::analysed(stored)); };
+    EXPECT_EQ(firstDifference(with(VectorPath::kAvx2, bytes), with(VectorPath::kAvx512, bytes)), -1)
+        << stored.reflector_type << " " << stored.element_count;
+  }
+}
+
+// Random inputs in the ranges the analysis forms, the same for the same length; outputs
+// with a guard of sentinels behind the n entries, which no version may overwrite.
+class Inputs {
+ public:
+  explicit Inputs(int n) : n_(n), rng_(static_cast<unsigned>(n) * 7919u + 17u) {}
+  std::vector<double> doubles(double lo, double hi, int extra = 0) {
+    std::uniform_real_distribution<double> d(lo, hi);
+    std::vector<double> v(static_cast<std::size_t>(n_ + extra));
+    for (double& x : v) x = d(rng_);
+    return v;
+  }
+  std::vector<float> singles(float lo, float hi, int extra = 0) {
+    std::vector<float> v(static_cast<std::size_t>(n_ + extra));
+    for (float& x : v) x = static_cast<float>(std::uniform_real_distribution<double>(lo, hi)(rng_));
+    return v;
+  }
+  double one(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+  template <class T>
+  static std::vector<T> guarded(int n) {
+    return std::vector<T>(static_cast<std::size_t>(n + kGuard), static_cast<T>(-1234.5));
+  }
+
+ private:
+  static constexpr int kGuard = 17;
+  int n_;
+  std::mt19937 rng_;
+};
+
+// Each family of loops run at length n on inputs fixed by n: every output's bytes.
+struct LoopCase {
+  const char* name;
+  std::function<Bytes(int n)> run;
+};
+
+const LoopCase kLoopCases[] = {
+    {"sinCos",
+     [](int n) {
+       Inputs in(n);
+       const auto x = in.doubles(-60, 60);
+       auto s = Inputs::guarded<double>(n), c = s, s1 = s, c1 = s;
+       vec::sinCos(x.data(), s.data(), c.data(), n);
+       vec::sines(x.data(), s1.data(), n);
+       vec::cosines(x.data(), c1.data(), n);
+       Bytes out;
+       for (const auto* v : {&s, &c, &s1, &c1}) append(out, *v);
+       return out;
+     }},
+    {"waveQuotients",
+     [](int n) {
+       constexpr int kRows = 3;
+       Inputs in(n);
+       const auto z = in.doubles(-1, 1, (kRows - 1) * n), b2 = in.doubles(1e-6, 4);
+       const double p = in.one(-0.5, 0.5);
+       Bytes out;
+       for (bool round : {false, true}) {
+         auto qc = Inputs::guarded<double>(kRows * n), qs = qc, qcOnly = qc;
+         vec::waveQuotients(z.data(), kRows, n, b2.data(), p, round, qc.data(), qs.data());
+         vec::waveQuotients(z.data(), kRows, n, b2.data(), p, round, qcOnly.data(), nullptr);
+         for (const auto* v : {&qc, &qs, &qcOnly}) append(out, *v);
+       }
+       return out;
+     }},
+    {"toSingle and differencesToSingle",
+     [](int n) {
+       Inputs in(n);
+       const auto a = in.doubles(-3, 3);
+       const auto b = in.singles(-3, 3);
+       auto single = Inputs::guarded<float>(n), difference = single;
+       vec::toSingle(a.data(), single.data(), n);
+       vec::differencesToSingle(a.data(), b.data(), difference.data(), n);
+       Bytes out;
+       append(out, single);
+       append(out, difference);
+       return out;
+     }},
+    {"dot and segmentDots",
+     [](int n) {
+       constexpr int kSegments = 3;
+       Inputs in(n);
+       const auto a = in.singles(-1, 1, (kSegments - 1) * n);
+       const auto b = in.doubles(-2, 2, (kSegments - 1) * n);
+       auto sums = Inputs::guarded<double>(kSegments);
+       const double sum = vec::dot(a.data(), b.data(), n);
+       vec::segmentDots(a.data(), b.data(), kSegments, n, sums.data());
+       Bytes out;
+       append(out, &sum, 1);
+       append(out, sums);
+       return out;
+     }},
+    {"simpsonRulesTwoTerms",
+     [](int n) {
+       Inputs in(n);
+       const auto kernel = in.singles(-2, 2, 8 * n), term1 = in.singles(-1, 1, 8 * n),
+                  term2 = in.singles(-1, 1, 8 * n), step = in.singles(0.001f, 0.2f);
+       auto out1 = Inputs::guarded<float>(n), out2 = out1;
+       vec::simpsonRulesTwoTerms(kernel.data(), term1.data(), term2.data(), n, step.data(),
+                                 out1.data(), out2.data());
+       Bytes out;
+       append(out, out1);
+       append(out, out2);
+       return out;
+     }},
+    {"elementFactors and addElementField",
+     [](int n) {
+       Inputs in(n);
+       const vec::ElementSines e{in.one(-1, 1), in.one(-1, 1), in.one(-1, 1), in.one(-1, 1)};
+       const auto ct = in.doubles(0.05, 1), st = in.doubles(0.05, 1), invCtSt = in.doubles(1, 400),
+                  invQuadratic = in.doubles(-50, 50), invCt = in.doubles(1, 20),
+                  sinKc = in.doubles(-1, 1), cosKc = in.doubles(-1, 1),
+                  sinPhase = in.doubles(-1, 1), cosPhase = in.doubles(-1, 1);
+       const vec::PolarAngles a{ct.data(), st.data(), invCtSt.data(), invQuadratic.data(),
+                                invCt.data()};
+       auto g2 = Inputs::guarded<float>(n), g1 = g2;
+       vec::elementFactors(e, a, sinKc.data(), cosKc.data(), n, g2.data(), g1.data());
+       auto sRe = in.singles(-5, 5, 17), sIm = in.singles(-5, 5, 17);
+       vec::addElementField(0.3f, -0.7f, 1.1f, 0.2f, g2.data(), g1.data(), sinPhase.data(),
+                            cosPhase.data(), sRe.data(), sIm.data(), n);
+       Bytes out;
+       for (const auto* v : {&g2, &g1, &sRe, &sIm}) append(out, *v);
+       return out;
+     }},
+    {"subtractMultiple",
+     [](int n) {
+       Inputs in(n);
+       auto rowRe = in.singles(-3, 3, 17), rowIm = in.singles(-3, 3, 17);
+       const auto kRe = in.singles(-3, 3, 17), kIm = in.singles(-3, 3, 17);
+       vec::subtractMultiple(rowRe.data(), rowIm.data(), kRe.data(), kIm.data(), 0.37f, -1.9f, n);
+       Bytes out;
+       append(out, rowRe);
+       append(out, rowIm);
+       return out;
+     }},
+};
+
+TEST(VectorLoops, EightLanesGiveTheFourLaneBitsAtEveryLength) {
+  if (!available(VectorPath::kAvx512)) GTEST_SKIP() << "no AVX-512";
+  for (const LoopCase& c : kLoopCases)
+    for (int n : {0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 32, 44, 181}) {
+      const auto run = [&] { return c.run(n); };
+      EXPECT_EQ(firstDifference(with(VectorPath::kAvx2, run), with(VectorPath::kAvx512, run)), -1)
+          << c.name << " at length " << n;
+    }
+}
+
+TEST(VectorPaths, ClampToWhatTheProcessorHas) {
+  const auto paths = vec::availableVectorPaths();
+  ASSERT_FALSE(paths.empty());
+  EXPECT_EQ(paths.front(), VectorPath::kPlain);
+  const VectorPath best = paths.back();
+  const VectorPath previous = vec::setVectorPath(VectorPath::kAvx512);
+  EXPECT_EQ(vec::vectorPath(), best);
+  EXPECT_EQ(vec::setVectorised(false), best != VectorPath::kPlain);
+  EXPECT_EQ(vec::vectorPath(), VectorPath::kPlain);
+  EXPECT_FALSE(vec::setVectorised(true));
+  EXPECT_EQ(vec::vectorPath(), best);
+  vec::setVectorPath(previous);
 }
 
 }  // namespace

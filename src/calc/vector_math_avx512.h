@@ -1,0 +1,32 @@
+#pragma once
+// The eight-lane versions of the vector loops (vector_math.h), compiled for AVX-512 and FMA
+// and only called when the processor and the operating system have both. Each lane does
+// the operations of the four-lane versions (vector_math_avx2.h) in the same order, so the
+// two give the same bits. A row runs in one pass, its last lanes through a mask; where the
+// four-lane version leaves a tail to the plain loop because the plain loop gives other
+// bits there (the C library's sine and cosine, a sum in another order), these leave the
+// same tail: the return value says how many were done, as there.
+
+#include "calc/vector_math.h"
+
+namespace yagi::calc::vec::avx512 {
+
+bool supported();
+
+int sinCos(const double* x, double* s, double* c, int n);
+int waveQuotientsRow(const double* z, int columns, const double* b2, double p, bool roundDistance,
+                     double* qc, double* qs);
+int toSingle(const double* a, float* out, int n);
+int differencesToSingle(const double* a, const float* b, float* out, int n);
+int dot(const float* a, const double* b, int n, double& sum);
+int segmentDots(const float* a, const double* b, int segments, int length, double* out);
+int simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2, int lanes,
+                         const float* step, float* out1, float* out2);
+int elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,
+                   const double* cosKc, int n, float* g2, float* g1);
+int addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2, const float* g1,
+                    const double* sinPhase, const double* cosPhase, float* sRe, float* sIm, int n);
+int subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm, float mRe,
+                     float mIm, int n);
+
+}  // namespace yagi::calc::vec::avx512
