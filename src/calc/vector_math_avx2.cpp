@@ -98,25 +98,38 @@ YAGI_AVX2 int sinCos(const double* x, double* s, double* c, int n) {
   return k;
 }
 
+// In two passes over chunks of the row: first the distances, their wave numbers and
+// the divisions (the square root and the division share one unit), then the sines and
+// cosines, whose long chain of multiply-adds would otherwise wait on the first.
 YAGI_AVX2 int waveQuotientsRow(const double* z, int columns, const double* b2, double p,
                                bool roundDistance, double* qc, double* qs) {
+  constexpr int kChunk = 128;
+  alignas(32) double kr[kChunk], divisor[kChunk];
   const __m256d vp = _mm256_set1_pd(p), twoPi = _mm256_set1_pd(kTwoPi);
-  int k = 0;
-  for (; k + 4 <= columns; k += 4) {
-    const __m256d o = _mm256_sub_pd(vp, _mm256_loadu_pd(z + k));
-    __m256d r = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(o, o), _mm256_loadu_pd(b2 + k)));
-    if (roundDistance) r = roundedToSingle(r);
-    __m256d s, c;
-    sinCos4(roundedToSingle(_mm256_mul_pd(r, twoPi)), s, c);
-    if (qs) {
-      const __m256d inverse = _mm256_div_pd(_mm256_set1_pd(1.0), r);
-      _mm256_storeu_pd(qc + k, _mm256_mul_pd(c, inverse));
-      _mm256_storeu_pd(qs + k, _mm256_mul_pd(s, inverse));
-    } else {
-      _mm256_storeu_pd(qc + k, _mm256_div_pd(c, r));
+  const int done = columns / 4 * 4;
+  for (int at = 0; at < done; at += kChunk) {
+    const int n = done - at < kChunk ? done - at : kChunk;
+    for (int k = 0; k < n; k += 4) {
+      const __m256d o = _mm256_sub_pd(vp, _mm256_loadu_pd(z + at + k));
+      __m256d r =
+          _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(o, o), _mm256_loadu_pd(b2 + at + k)));
+      if (roundDistance) r = roundedToSingle(r);
+      _mm256_store_pd(kr + k, roundedToSingle(_mm256_mul_pd(r, twoPi)));
+      _mm256_store_pd(divisor + k, qs ? _mm256_div_pd(_mm256_set1_pd(1.0), r) : r);
+    }
+    for (int k = 0; k < n; k += 4) {
+      __m256d s, c;
+      sinCos4(_mm256_load_pd(kr + k), s, c);
+      const __m256d d = _mm256_load_pd(divisor + k);
+      if (qs) {
+        _mm256_storeu_pd(qc + at + k, _mm256_mul_pd(c, d));
+        _mm256_storeu_pd(qs + at + k, _mm256_mul_pd(s, d));
+      } else {
+        _mm256_storeu_pd(qc + at + k, _mm256_div_pd(c, d));
+      }
     }
   }
-  return k;
+  return done;
 }
 
 YAGI_AVX2 int toSingle(const double* a, float* out, int n) {

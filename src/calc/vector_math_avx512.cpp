@@ -185,23 +185,36 @@ YAGI_AVX512 int sinCos(const double* x, double* s, double* c, int n) {
   return done;
 }
 
+// In two passes over chunks of the row: first the distances, their wave numbers and
+// the divisions (the square root and the division share one unit), then the sines and
+// cosines, whose long chain of multiply-adds would otherwise wait on the first.
 YAGI_AVX512 int waveQuotientsRow(const double* z, int columns, const double* b2, double p,
                                  bool roundDistance, double* qc, double* qs) {
+  constexpr int kChunk = 128;
+  alignas(64) double kr[kChunk], divisor[kChunk];
   const __m512d vp = _mm512_set1_pd(p), twoPi = _mm512_set1_pd(kTwoPi);
   const int done = wholeQuads(columns);
-  for (int k = 0; k < done; k += 8) {
-    const __mmask8 m = laneMask(k, done);
-    const __m512d o = _mm512_sub_pd(vp, loaded(m, z + k));
-    __m512d r = _mm512_sqrt_pd(_mm512_add_pd(_mm512_mul_pd(o, o), loaded(m, b2 + k)));
-    if (roundDistance) r = roundedToSingle(r);
-    __m512d s, c;
-    sinCos8(roundedToSingle(_mm512_mul_pd(r, twoPi)), s, c);
-    if (qs) {
-      const __m512d inverse = _mm512_div_pd(_mm512_set1_pd(1.0), r);
-      _mm512_mask_storeu_pd(qc + k, m, _mm512_mul_pd(c, inverse));
-      _mm512_mask_storeu_pd(qs + k, m, _mm512_mul_pd(s, inverse));
-    } else {
-      _mm512_mask_storeu_pd(qc + k, m, _mm512_div_pd(c, r));
+  for (int at = 0; at < done; at += kChunk) {
+    const int n = std::min(kChunk, done - at);
+    for (int k = 0; k < n; k += 8) {
+      const __mmask8 m = laneMask(k, n);
+      const __m512d o = _mm512_sub_pd(vp, loaded(m, z + at + k));
+      __m512d r = _mm512_sqrt_pd(_mm512_add_pd(_mm512_mul_pd(o, o), loaded(m, b2 + at + k)));
+      if (roundDistance) r = roundedToSingle(r);
+      _mm512_store_pd(kr + k, roundedToSingle(_mm512_mul_pd(r, twoPi)));
+      _mm512_store_pd(divisor + k, qs ? _mm512_div_pd(_mm512_set1_pd(1.0), r) : r);
+    }
+    for (int k = 0; k < n; k += 8) {
+      const __mmask8 m = laneMask(k, n);
+      __m512d s, c;
+      sinCos8(_mm512_load_pd(kr + k), s, c);
+      const __m512d d = _mm512_load_pd(divisor + k);
+      if (qs) {
+        _mm512_mask_storeu_pd(qc + at + k, m, _mm512_mul_pd(c, d));
+        _mm512_mask_storeu_pd(qs + at + k, m, _mm512_mul_pd(s, d));
+      } else {
+        _mm512_mask_storeu_pd(qc + at + k, m, _mm512_div_pd(c, d));
+      }
     }
   }
   return done;
