@@ -61,7 +61,8 @@ BENCHMARK(sinCos)->DenseRange(0, 2);
 void segmentDots(benchmark::State& state) {
   if (!selected(state)) return;
   const auto b = randomDoubles(kSegments * 32, -1, 1);
-  const std::vector<float> a(b.begin(), b.end());
+  std::vector<double> a(b.size());
+  for (std::size_t k = 0; k < a.size(); ++k) a[k] = static_cast<float>(b[k]);
   double out[kSegments];
   for (auto _ : state) {
     vec::segmentDots(a.data(), b.data(), kSegments, 32, out);

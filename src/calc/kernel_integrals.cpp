@@ -177,7 +177,8 @@ struct Plan {
   std::vector<CentreRow> centres;
   std::vector<double> centrePool;
   std::vector<double> simpsonZ;
-  std::vector<float> simpsonTerm[2], simpsonStep;
+  std::vector<double> simpsonTerm[2];
+  std::vector<float> simpsonStep;
   // Results of each field element, gathered in its own stretch of memory and copied into
   // the blocks afterwards: per block and term (1, 2) one value per source, then the
   // driven element's sine term of every block.
@@ -233,7 +234,7 @@ void sideBySide(Plan& p) {
       const SourceElement& s = p.sources[static_cast<std::size_t>(i < p.count ? i : 0)];
       const std::size_t at = static_cast<std::size_t>(k * p.padded + i);
       z[at] = s.z[k];
-      for (int m = 0; m < 2; ++m) p.simpsonTerm[m][at] = i < p.count ? s.term[m][k] : 0.0f;
+      for (int m = 0; m < 2; ++m) p.simpsonTerm[m][at] = i < p.count ? s.term[m][k] : 0.0;
     }
   for (int i = 0; i < p.padded; ++i)
     step[i] = p.sources[static_cast<std::size_t>(i < p.count ? i : 0)].step;
@@ -256,17 +257,17 @@ void prepareSource(const SharedBlock& record, Plan& p, int i) {
 }
 
 // Kernel values of one part at samples: the end-point kernel and the difference kernels
-// at both matching points. The imaginary parts are kept with the opposite sign (sin over
-// R minus the end value); their integrals are negated at the end, which rounding leaves
-// exact.
+// at both matching points, each rounded to single precision (and held in a double). The
+// imaginary parts are kept with the opposite sign (sin over R minus the end value); their
+// integrals are negated at the end, which rounding leaves exact.
 struct KernelValues {
-  std::vector<float> end, diff0, diffh;
+  std::vector<double> end, diff0, diffh;
   void size(std::size_t n) {
     atLeast(end, n);
     atLeast(diff0, n);
     atLeast(diffh, n);
   }
-  const float* of(int kernel) const {
+  const double* of(int kernel) const {
     return (kernel == 0 ? diff0 : kernel == 1 ? diffh : end).data();
   }
 };
@@ -283,23 +284,23 @@ struct FieldScratch {
 // From the Simpson quotients q (rows as above) to the kernel values.
 void simpsonKernels(const double* q, int padded, KernelValues& out) {
   const int all = kNine * padded;
-  vec::toSingle(q + kEndRows * padded, out.end.data(), all);
-  vec::differencesToSingle(q + kUpperRows * padded, out.end.data(), out.diffh.data(), all);
+  vec::roundToSingle(q + kEndRows * padded, out.end.data(), all);
+  vec::roundDifferencesToSingle(q + kUpperRows * padded, out.end.data(), out.diffh.data(), all);
   for (int k = 0; k < kNine; ++k)
-    vec::differencesToSingle(q + (kCentreRows + mirror(k)) * padded, out.end.data() + k * padded,
-                             out.diff0.data() + k * padded, padded);
+    vec::roundDifferencesToSingle(q + (kCentreRows + mirror(k)) * padded,
+                                  out.end.data() + k * padded, out.diff0.data() + k * padded,
+                                  padded);
 }
 
 // Simpson's rule over source element i alone for term m (1-based) of the driven element.
-float integrateOne(const float* kernel, const SourceElement& s, int m, int i, int padded) {
+float integrateOne(const double* kernel, const SourceElement& s, int m, int i, int padded) {
   double values[kNine];
-  for (int k = 0; k < kNine; ++k)
-    values[k] = static_cast<double>(kernel[k * padded + i]) * s.term[m - 1][k];
+  for (int k = 0; k < kNine; ++k) values[k] = kernel[k * padded + i] * s.term[m - 1][k];
   return simpsonRule(values, s.step);
 }
 
 // The Gauss rule on each sub-interval (rounded to single), summed in single precision.
-float gaussIntegral(const float* kernel, const double* weightedTerm, int samples) {
+float gaussIntegral(const double* kernel, const double* weightedTerm, int samples) {
   double sums[kMaxSubIntervals];
   const int intervals = samples / kGaussPoints;
   vec::segmentDots(kernel, weightedTerm, intervals, kGaussPoints, sums);
@@ -341,7 +342,7 @@ void evaluateField(const SharedBlock& record, Plan& p, int j) {
   // Imaginary parts of every pair and real parts of the far pairs: Simpson's rule.
   for (int kernel = 0; kernel < 3; ++kernel) {
     for (const bool imaginary : {false, true}) {
-      const float* k = (imaginary ? f.im : f.re).of(kernel);
+      const double* k = (imaginary ? f.im : f.re).of(kernel);
       vec::simpsonRulesTwoTerms(k, p.simpsonTerm[0].data(), p.simpsonTerm[1].data(), padded,
                                 p.simpsonStep.data(), rule1, rule2);
       float* to = staged + blockIndex(kernel, imaginary) * 2 * n;
@@ -375,9 +376,9 @@ void evaluateField(const SharedBlock& record, Plan& p, int j) {
     const double* qCentre =
         p.centrePool.data() + p.centres[static_cast<std::size_t>(p.centreOf[p.pair(j, i + p.first)])].at;
     f.gauss.size(samples);
-    vec::toSingle(qEnd, f.gauss.end.data(), g.samples);
-    vec::differencesToSingle(qCentre, f.gauss.end.data(), f.gauss.diff0.data(), g.samples);
-    vec::differencesToSingle(qUpper, f.gauss.end.data(), f.gauss.diffh.data(), g.samples);
+    vec::roundToSingle(qEnd, f.gauss.end.data(), g.samples);
+    vec::roundDifferencesToSingle(qCentre, f.gauss.end.data(), f.gauss.diff0.data(), g.samples);
+    vec::roundDifferencesToSingle(qUpper, f.gauss.end.data(), f.gauss.diffh.data(), g.samples);
     for (int kernel = 0; kernel < 3; ++kernel) {
       float* to = staged + blockIndex(kernel, false) * 2 * n;
       for (int m = 1; m <= s.terms; ++m) {

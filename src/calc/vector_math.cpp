@@ -17,8 +17,8 @@ namespace {
 struct VectorLoops {
   decltype(&avx2::sinCos) sinCos;
   decltype(&avx2::waveQuotientsRow) waveQuotientsRow;
-  decltype(&avx2::toSingle) toSingle;
-  decltype(&avx2::differencesToSingle) differencesToSingle;
+  decltype(&avx2::roundToSingle) roundToSingle;
+  decltype(&avx2::roundDifferencesToSingle) roundDifferencesToSingle;
   decltype(&avx2::dot) dot;
   decltype(&avx2::segmentDots) segmentDots;
   decltype(&avx2::simpsonRulesTwoTerms) simpsonRulesTwoTerms;
@@ -29,8 +29,8 @@ struct VectorLoops {
 
 constexpr VectorLoops kAvx2Loops{avx2::sinCos,
                                  avx2::waveQuotientsRow,
-                                 avx2::toSingle,
-                                 avx2::differencesToSingle,
+                                 avx2::roundToSingle,
+                                 avx2::roundDifferencesToSingle,
                                  avx2::dot,
                                  avx2::segmentDots,
                                  avx2::simpsonRulesTwoTerms,
@@ -39,8 +39,8 @@ constexpr VectorLoops kAvx2Loops{avx2::sinCos,
                                  avx2::subtractMultiple};
 constexpr VectorLoops kAvx512Loops{avx512::sinCos,
                                    avx512::waveQuotientsRow,
-                                   avx512::toSingle,
-                                   avx512::differencesToSingle,
+                                   avx512::roundToSingle,
+                                   avx512::roundDifferencesToSingle,
                                    avx512::dot,
                                    avx512::segmentDots,
                                    avx512::simpsonRulesTwoTerms,
@@ -141,24 +141,24 @@ void waveQuotients(const double* z, int rows, int columns, const double* b2, dou
   }
 }
 
-void toSingle(const double* a, float* out, int n) {
-  int k = gLoops ? gLoops->toSingle(a, out, n) : 0;
+void roundToSingle(const double* a, double* out, int n) {
+  int k = gLoops ? gLoops->roundToSingle(a, out, n) : 0;
   for (; k < n; ++k) out[k] = static_cast<float>(a[k]);
 }
 
-void differencesToSingle(const double* a, const float* b, float* out, int n) {
-  int k = gLoops ? gLoops->differencesToSingle(a, b, out, n) : 0;
+void roundDifferencesToSingle(const double* a, const double* b, double* out, int n) {
+  int k = gLoops ? gLoops->roundDifferencesToSingle(a, b, out, n) : 0;
   for (; k < n; ++k) out[k] = static_cast<float>(a[k] - b[k]);
 }
 
-double dot(const float* a, const double* b, int n) {
+double dot(const double* a, const double* b, int n) {
   double sum = 0;
   int k = gLoops ? gLoops->dot(a, b, n, sum) : 0;
   for (; k < n; ++k) sum += a[k] * b[k];
   return sum;
 }
 
-void segmentDots(const float* a, const double* b, int segments, int length, double* out) {
+void segmentDots(const double* a, const double* b, int segments, int length, double* out) {
   int s = gLoops ? gLoops->segmentDots(a, b, segments, length, out) : 0;
   for (; s < segments; ++s) out[s] = dot(a + s * length, b + s * length, length);
 }
@@ -166,18 +166,18 @@ void segmentDots(const float* a, const double* b, int segments, int length, doub
 namespace {
 
 // Simpson's rule for lane l of sample-major integrands kernel * term.
-float simpsonLane(const float* kernel, const float* term, int lanes, int l, float step) {
+float simpsonLane(const double* kernel, const double* term, int lanes, int l, float step) {
   double values[kSimpsonPoints];
   for (int k = 0; k < kSimpsonPoints; ++k) {
     const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) * lanes + l;
-    values[k] = static_cast<double>(kernel[at]) * term[at];
+    values[k] = kernel[at] * term[at];
   }
   return simpsonRule(values, step);
 }
 
 }  // namespace
 
-void simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2, int lanes,
+void simpsonRulesTwoTerms(const double* kernel, const double* term1, const double* term2, int lanes,
                           const float* step, float* out1, float* out2) {
   int l = gLoops ? gLoops->simpsonRulesTwoTerms(kernel, term1, term2, lanes, step, out1, out2) : 0;
   for (; l < lanes; ++l) {

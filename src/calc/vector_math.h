@@ -39,21 +39,23 @@ void sines(const double* x, double* s, int n);
 void waveQuotients(const double* z, int rows, int columns, const double* b2, double p,
                    bool roundDistance, double* qc, double* qs);
 
+// Single-precision values that the analysis goes on to use in double precision are held in
+// doubles, so that the loops reading them need no conversions.
 // out = a rounded to single precision.
-void toSingle(const double* a, float* out, int n);
+void roundToSingle(const double* a, double* out, int n);
 // out = (a - b) rounded to single precision.
-void differencesToSingle(const double* a, const float* b, float* out, int n);
+void roundDifferencesToSingle(const double* a, const double* b, double* out, int n);
 // Sum of a[k] * b[k] in double precision (any order).
-double dot(const float* a, const double* b, int n);
+double dot(const double* a, const double* b, int n);
 
 // out[s] = sum of a[k] * b[k] over segment s (entries s * length .. s * length + length - 1),
 // in double precision (any order within a segment).
-void segmentDots(const float* a, const double* b, int segments, int length, double* out);
+void segmentDots(const double* a, const double* b, int segments, int length, double* out);
 
 // Simpson's rule (simpsonRule in quadrature.h) for many integrands at once: integrand l has
 // the samples kernel[k * lanes + l] * term[k * lanes + l] (formed in double precision) and
 // the step step[l]; out1[l] is its integral with term1, out2[l] with term2.
-void simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2, int lanes,
+void simpsonRulesTwoTerms(const double* kernel, const double* term1, const double* term2, int lanes,
                           const float* step, float* out1, float* out2);
 
 // Far-field factors of one element (sines and cosines of ke and ke / 2) at n polar angles:

@@ -81,7 +81,6 @@ YAGI_AVX2 inline __m128 simpsonLanes(Sample sample, __m128 step) {
   return _mm_div_ps(_mm_mul_ps(sum, step), _mm_set1_ps(3.0f));
 }
 
-YAGI_AVX2 inline __m256d widened(const float* p) { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
 
 }  // namespace
 
@@ -132,34 +131,32 @@ YAGI_AVX2 int waveQuotientsRow(const double* z, int columns, const double* b2, d
   return done;
 }
 
-YAGI_AVX2 int toSingle(const double* a, float* out, int n) {
+YAGI_AVX2 int roundToSingle(const double* a, double* out, int n) {
   int k = 0;
-  for (; k + 4 <= n; k += 4) _mm_storeu_ps(out + k, _mm256_cvtpd_ps(_mm256_loadu_pd(a + k)));
+  for (; k + 4 <= n; k += 4) _mm256_storeu_pd(out + k, roundedToSingle(_mm256_loadu_pd(a + k)));
   return k;
 }
 
-YAGI_AVX2 int differencesToSingle(const double* a, const float* b, float* out, int n) {
+YAGI_AVX2 int roundDifferencesToSingle(const double* a, const double* b, double* out, int n) {
   int k = 0;
-  for (; k + 4 <= n; k += 4) {
-    const __m256d vb = _mm256_cvtps_pd(_mm_loadu_ps(b + k));
-    _mm_storeu_ps(out + k, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(a + k), vb)));
-  }
+  for (; k + 4 <= n; k += 4)
+    _mm256_storeu_pd(out + k, roundedToSingle(_mm256_sub_pd(_mm256_loadu_pd(a + k),
+                                                            _mm256_loadu_pd(b + k))));
   return k;
 }
 
-YAGI_AVX2 int dot(const float* a, const double* b, int n, double& sum) {
+YAGI_AVX2 int dot(const double* a, const double* b, int n, double& sum) {
   __m256d acc = _mm256_setzero_pd();
   int k = 0;
   for (; k + 4 <= n; k += 4)
-    acc = _mm256_add_pd(acc, _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(a + k)),
-                                           _mm256_loadu_pd(b + k)));
+    acc = _mm256_add_pd(acc, _mm256_mul_pd(_mm256_loadu_pd(a + k), _mm256_loadu_pd(b + k)));
   double lanes[4];
   _mm256_storeu_pd(lanes, acc);
   sum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
   return k;
 }
 
-YAGI_AVX2 int segmentDots(const float* a, const double* b, int segments, int length,
+YAGI_AVX2 int segmentDots(const double* a, const double* b, int segments, int length,
                           double* out) {
   if (length % 4 != 0) return 0;
   for (int s = 0; s < segments; ++s) {
@@ -170,18 +167,22 @@ YAGI_AVX2 int segmentDots(const float* a, const double* b, int segments, int len
   return segments;
 }
 
-YAGI_AVX2 int simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2,
-                            int lanes, const float* step, float* out1, float* out2) {
+YAGI_AVX2 int simpsonRulesTwoTerms(const double* kernel, const double* term1,
+                                   const double* term2, int lanes, const float* step, float* out1,
+                                   float* out2) {
   int l = 0;
   for (; l + 4 <= lanes; l += 4) {
+    const auto at = [&](const double* p, int k) {
+      return p + static_cast<std::ptrdiff_t>(k) * lanes + l;
+    };
     __m256d k9[9];
-    for (int k = 0; k < 9; ++k) k9[k] = widened(kernel + static_cast<std::ptrdiff_t>(k) * lanes + l);
+    for (int k = 0; k < 9; ++k) k9[k] = _mm256_loadu_pd(at(kernel, k));
     const __m128 st = _mm_loadu_ps(step + l);
     const auto sample1 = [&](int k) __attribute__((target("avx2,fma"))) {
-      return _mm256_mul_pd(k9[k], widened(term1 + static_cast<std::ptrdiff_t>(k) * lanes + l));
+      return _mm256_mul_pd(k9[k], _mm256_loadu_pd(at(term1, k)));
     };
     const auto sample2 = [&](int k) __attribute__((target("avx2,fma"))) {
-      return _mm256_mul_pd(k9[k], widened(term2 + static_cast<std::ptrdiff_t>(k) * lanes + l));
+      return _mm256_mul_pd(k9[k], _mm256_loadu_pd(at(term2, k)));
     };
     _mm_storeu_ps(out1 + l, simpsonLanes(sample1, st));
     _mm_storeu_ps(out2 + l, simpsonLanes(sample2, st));

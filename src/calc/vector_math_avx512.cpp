@@ -124,18 +124,16 @@ YAGI_AVX512 inline __m256 simpsonLanes(Sample sample, __m256 step) {
 
 // The four-lane dot: lane l sums the entries l, l + 4, l + 8, ... in turn, then
 // (l0 + l1) + (l2 + l3); the products formed eight at a time. n is a multiple of 4.
-YAGI_AVX512 inline double quadDot(const float* a, const double* b, int n) {
+YAGI_AVX512 inline double quadDot(const double* a, const double* b, int n) {
   __m256d acc = _mm256_setzero_pd();
   int k = 0;
   for (; k + 8 <= n; k += 8) {
-    const __m512d product =
-        _mm512_mul_pd(_mm512_cvtps_pd(_mm256_loadu_ps(a + k)), _mm512_loadu_pd(b + k));
+    const __m512d product = _mm512_mul_pd(_mm512_loadu_pd(a + k), _mm512_loadu_pd(b + k));
     acc = _mm256_add_pd(acc, _mm512_castpd512_pd256(product));
     acc = _mm256_add_pd(acc, _mm512_extractf64x4_pd(product, 1));
   }
   if (k < n)
-    acc = _mm256_add_pd(
-        acc, _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(a + k)), _mm256_loadu_pd(b + k)));
+    acc = _mm256_add_pd(acc, _mm256_mul_pd(_mm256_loadu_pd(a + k), _mm256_loadu_pd(b + k)));
   double lanes[4];
   _mm256_storeu_pd(lanes, acc);
   return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
@@ -143,15 +141,14 @@ YAGI_AVX512 inline double quadDot(const float* a, const double* b, int n) {
 
 // quadDot of two segments of a length divisible by 8 side by side, the first in the low
 // four lanes, the second in the high four: the same additions in the same order.
-YAGI_AVX512 inline void pairedQuadDots(const float* a, const double* b, int length, double* out) {
-  const float* a1 = a + length;
+YAGI_AVX512 inline void pairedQuadDots(const double* a, const double* b, int length,
+                                       double* out) {
+  const double* a1 = a + length;
   const double* b1 = b + length;
   __m512d acc = _mm512_setzero_pd();
   for (int k = 0; k < length; k += 8) {
-    const __m512d p0 =
-        _mm512_mul_pd(_mm512_cvtps_pd(_mm256_loadu_ps(a + k)), _mm512_loadu_pd(b + k));
-    const __m512d p1 =
-        _mm512_mul_pd(_mm512_cvtps_pd(_mm256_loadu_ps(a1 + k)), _mm512_loadu_pd(b1 + k));
+    const __m512d p0 = _mm512_mul_pd(_mm512_loadu_pd(a + k), _mm512_loadu_pd(b + k));
+    const __m512d p1 = _mm512_mul_pd(_mm512_loadu_pd(a1 + k), _mm512_loadu_pd(b1 + k));
     acc = _mm512_add_pd(acc, _mm512_shuffle_f64x2(p0, p1, 0x44));  // entries k .. k + 3
     acc = _mm512_add_pd(acc, _mm512_shuffle_f64x2(p0, p1, 0xee));  // entries k + 4 .. k + 7
   }
@@ -220,30 +217,31 @@ YAGI_AVX512 int waveQuotientsRow(const double* z, int columns, const double* b2,
   return done;
 }
 
-YAGI_AVX512 int toSingle(const double* a, float* out, int n) {
+YAGI_AVX512 int roundToSingle(const double* a, double* out, int n) {
   for (int k = 0; k < n; k += 8) {
     const __mmask8 m = laneMask(k, n);
-    storedSingle(m, out + k, loaded(m, a + k));
+    _mm512_mask_storeu_pd(out + k, m, roundedToSingle(loaded(m, a + k)));
   }
   return n;
 }
 
-YAGI_AVX512 int differencesToSingle(const double* a, const float* b, float* out, int n) {
+YAGI_AVX512 int roundDifferencesToSingle(const double* a, const double* b, double* out, int n) {
   for (int k = 0; k < n; k += 8) {
     const __mmask8 m = laneMask(k, n);
-    storedSingle(m, out + k, _mm512_sub_pd(loaded(m, a + k), widened(m, b + k)));
+    _mm512_mask_storeu_pd(out + k, m,
+                          roundedToSingle(_mm512_sub_pd(loaded(m, a + k), loaded(m, b + k))));
   }
   return n;
 }
 
 // The tail past the last whole four is added after the lane sums, by the plain loop.
-YAGI_AVX512 int dot(const float* a, const double* b, int n, double& sum) {
+YAGI_AVX512 int dot(const double* a, const double* b, int n, double& sum) {
   const int done = wholeQuads(n);
   sum = quadDot(a, b, done);
   return done;
 }
 
-YAGI_AVX512 int segmentDots(const float* a, const double* b, int segments, int length,
+YAGI_AVX512 int segmentDots(const double* a, const double* b, int segments, int length,
                             double* out) {
   if (length % 4 != 0) return 0;
   int s = 0;
@@ -254,20 +252,19 @@ YAGI_AVX512 int segmentDots(const float* a, const double* b, int segments, int l
   return segments;
 }
 
-YAGI_AVX512 int simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2,
-                                     int lanes, const float* step, float* out1, float* out2) {
+YAGI_AVX512 int simpsonRulesTwoTerms(const double* kernel, const double* term1,
+                                     const double* term2, int lanes, const float* step,
+                                     float* out1, float* out2) {
   for (int l = 0; l < lanes; l += 8) {
     const __mmask8 m = laneMask(l, lanes);
-    const auto at = [&](const float* p, int k) {
+    const auto at = [&](const double* p, int k) {
       return p + static_cast<std::ptrdiff_t>(k) * lanes + l;
     };
     __m512d k9[9];
-    for (int k = 0; k < 9; ++k) k9[k] = widened(m, at(kernel, k));
+    for (int k = 0; k < 9; ++k) k9[k] = loaded(m, at(kernel, k));
     const __m256 st = _mm256_maskz_loadu_ps(m, step + l);
-    const auto sample1 = [&](int k)
-                             YAGI_AVX512 { return _mm512_mul_pd(k9[k], widened(m, at(term1, k))); };
-    const auto sample2 = [&](int k)
-                             YAGI_AVX512 { return _mm512_mul_pd(k9[k], widened(m, at(term2, k))); };
+    const auto sample1 = [&](int k) YAGI_AVX512 { return _mm512_mul_pd(k9[k], loaded(m, at(term1, k))); };
+    const auto sample2 = [&](int k) YAGI_AVX512 { return _mm512_mul_pd(k9[k], loaded(m, at(term2, k))); };
     _mm256_mask_storeu_ps(out1 + l, m, simpsonLanes(sample1, st));
     _mm256_mask_storeu_ps(out2 + l, m, simpsonLanes(sample2, st));
   }

@@ -16,11 +16,11 @@ bool supported();
 int sinCos(const double* x, double* s, double* c, int n);
 int waveQuotientsRow(const double* z, int columns, const double* b2, double p, bool roundDistance,
                      double* qc, double* qs);
-int toSingle(const double* a, float* out, int n);
-int differencesToSingle(const double* a, const float* b, float* out, int n);
-int dot(const float* a, const double* b, int n, double& sum);
-int segmentDots(const float* a, const double* b, int segments, int length, double* out);
-int simpsonRulesTwoTerms(const float* kernel, const float* term1, const float* term2, int lanes,
+int roundToSingle(const double* a, double* out, int n);
+int roundDifferencesToSingle(const double* a, const double* b, double* out, int n);
+int dot(const double* a, const double* b, int n, double& sum);
+int segmentDots(const double* a, const double* b, int segments, int length, double* out);
+int simpsonRulesTwoTerms(const double* kernel, const double* term1, const double* term2, int lanes,
                          const float* step, float* out1, float* out2);
 int elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,
                    const double* cosKc, int n, float* g2, float* g1);

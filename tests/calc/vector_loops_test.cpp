@@ -123,6 +123,11 @@ class Inputs {
     for (float& x : v) x = static_cast<float>(std::uniform_real_distribution<double>(lo, hi)(rng_));
     return v;
   }
+  // Single-precision values held in doubles, as the kernel integrals keep them.
+  std::vector<double> singlesAsDoubles(float lo, float hi, int extra = 0) {
+    const std::vector<float> s = singles(lo, hi, extra);
+    return {s.begin(), s.end()};
+  }
   double one(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
   template <class T>
   static std::vector<T> guarded(int n) {
@@ -169,14 +174,14 @@ const LoopCase kLoopCases[] = {
        }
        return out;
      }},
-    {"toSingle and differencesToSingle",
+    {"roundToSingle and roundDifferencesToSingle",
      [](int n) {
        Inputs in(n);
        const auto a = in.doubles(-3, 3);
-       const auto b = in.singles(-3, 3);
-       auto single = Inputs::guarded<float>(n), difference = single;
-       vec::toSingle(a.data(), single.data(), n);
-       vec::differencesToSingle(a.data(), b.data(), difference.data(), n);
+       const auto b = in.singlesAsDoubles(-3, 3);
+       auto single = Inputs::guarded<double>(n), difference = single;
+       vec::roundToSingle(a.data(), single.data(), n);
+       vec::roundDifferencesToSingle(a.data(), b.data(), difference.data(), n);
        Bytes out;
        append(out, single);
        append(out, difference);
@@ -186,7 +191,7 @@ const LoopCase kLoopCases[] = {
      [](int n) {
        constexpr int kSegments = 3;
        Inputs in(n);
-       const auto a = in.singles(-1, 1, (kSegments - 1) * n);
+       const auto a = in.singlesAsDoubles(-1, 1, (kSegments - 1) * n);
        const auto b = in.doubles(-2, 2, (kSegments - 1) * n);
        auto sums = Inputs::guarded<double>(kSegments);
        const double sum = vec::dot(a.data(), b.data(), n);
@@ -199,8 +204,10 @@ const LoopCase kLoopCases[] = {
     {"simpsonRulesTwoTerms",
      [](int n) {
        Inputs in(n);
-       const auto kernel = in.singles(-2, 2, 8 * n), term1 = in.singles(-1, 1, 8 * n),
-                  term2 = in.singles(-1, 1, 8 * n), step = in.singles(0.001f, 0.2f);
+       const auto kernel = in.singlesAsDoubles(-2, 2, 8 * n),
+                  term1 = in.singlesAsDoubles(-1, 1, 8 * n),
+                  term2 = in.singlesAsDoubles(-1, 1, 8 * n);
+       const auto step = in.singles(0.001f, 0.2f);
        auto out1 = Inputs::guarded<float>(n), out2 = out1;
        vec::simpsonRulesTwoTerms(kernel.data(), term1.data(), term2.data(), n, step.data(),
                                  out1.data(), out2.data());
