@@ -71,18 +71,22 @@ void segmentDots(benchmark::State& state) {
 }
 BENCHMARK(segmentDots)->DenseRange(0, 2);
 
-void subtractMultiple(benchmark::State& state) {
+// One step of the elimination of the 42-element system: 60 rows of 60 columns.
+void subtractMultiples(benchmark::State& state) {
   if (!selected(state)) return;
-  const auto d = randomDoubles(4 * 3 * kColumns, -1, 1);
+  constexpr int kSize = 84, kRest = 60;
+  const auto d = randomDoubles(2 * kSize * kSize + 4 * kSize, -1, 1);
   std::vector<float> v(d.begin(), d.end());
-  const int n = 3 * kColumns;
+  float* re = v.data();
+  float* im = re + kSize * kSize;
+  const float* k = im + kSize * kSize;
   for (auto _ : state) {
-    vec::subtractMultiple(v.data(), v.data() + n, v.data() + 2 * n, v.data() + 3 * n, 1e-7f, -1e-7f,
-                          n);
+    vec::subtractMultiples(re, im, kSize, kRest, k, k + kSize, k + 2 * kSize, k + 3 * kSize,
+                           kRest);
     benchmark::DoNotOptimize(v.data());
   }
 }
-BENCHMARK(subtractMultiple)->DenseRange(0, 2);
+BENCHMARK(subtractMultiples)->DenseRange(0, 2);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -11,6 +11,9 @@ namespace yagi::calc {
 void eliminate(ComplexMatrix& a, std::vector<int>& pivotRow) {
   const int n = a.size;
   pivotRow.assign(static_cast<std::size_t>(n), 0);
+  thread_local std::vector<float> multiplierRe, multiplierIm;
+  multiplierRe.resize(static_cast<std::size_t>(n));
+  multiplierIm.resize(static_cast<std::size_t>(n));
   float* re = a.re.data();
   float* im = a.im.data();
   for (int k = 0; k + 1 < n; ++k) {
@@ -31,18 +34,21 @@ void eliminate(ComplexMatrix& a, std::vector<int>& pivotRow) {
     }
     pivotRow[static_cast<std::size_t>(k)] = p;
     const float kkRe = re[a.at(k, k)], kkIm = im[a.at(k, k)];
-    const float* rowKRe = re + a.at(k, 0);
-    const float* rowKIm = im + a.at(k, 0);
+    // The multipliers of the rows below, kept in place of the entries they eliminate, then
+    // every row's update at once.
     for (int r = k + 1; r < n; ++r) {
-      float* rowRe = re + a.at(r, 0);
-      float* rowIm = im + a.at(r, 0);
-      const float mRe = (rowRe[k] * kkRe + rowIm[k] * kkIm) / best;
-      const float mIm = (rowIm[k] * kkRe - rowRe[k] * kkIm) / best;
-      rowRe[k] = mRe;
-      rowIm[k] = mIm;
-      vec::subtractMultiple(rowRe + k + 1, rowIm + k + 1, rowKRe + k + 1, rowKIm + k + 1, mRe, mIm,
-                            n - k - 1);
+      float& rowRe = re[a.at(r, k)];
+      float& rowIm = im[a.at(r, k)];
+      const float mRe = (rowRe * kkRe + rowIm * kkIm) / best;
+      const float mIm = (rowIm * kkRe - rowRe * kkIm) / best;
+      rowRe = mRe;
+      rowIm = mIm;
+      multiplierRe[static_cast<std::size_t>(r - k - 1)] = mRe;
+      multiplierIm[static_cast<std::size_t>(r - k - 1)] = mIm;
     }
+    vec::subtractMultiples(re + a.at(k + 1, k + 1), im + a.at(k + 1, k + 1), n, n - k - 1,
+                           multiplierRe.data(), multiplierIm.data(), re + a.at(k, k + 1),
+                           im + a.at(k, k + 1), n - k - 1);
   }
   if (n > 0) pivotRow[static_cast<std::size_t>(n - 1)] = n - 1;
 }

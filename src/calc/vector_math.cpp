@@ -24,7 +24,7 @@ struct VectorLoops {
   decltype(&avx2::simpsonRulesTwoTerms) simpsonRulesTwoTerms;
   decltype(&avx2::elementFactors) elementFactors;
   decltype(&avx2::addElementField) addElementField;
-  decltype(&avx2::subtractMultiple) subtractMultiple;
+  decltype(&avx2::subtractMultiples) subtractMultiples;
 };
 
 constexpr VectorLoops kAvx2Loops{avx2::sinCos,
@@ -36,7 +36,7 @@ constexpr VectorLoops kAvx2Loops{avx2::sinCos,
                                  avx2::simpsonRulesTwoTerms,
                                  avx2::elementFactors,
                                  avx2::addElementField,
-                                 avx2::subtractMultiple};
+                                 avx2::subtractMultiples};
 constexpr VectorLoops kAvx512Loops{avx512::sinCos,
                                    avx512::waveQuotientsRow,
                                    avx512::roundToSingle,
@@ -46,7 +46,7 @@ constexpr VectorLoops kAvx512Loops{avx512::sinCos,
                                    avx512::simpsonRulesTwoTerms,
                                    avx512::elementFactors,
                                    avx512::addElementField,
-                                   avx512::subtractMultiple};
+                                   avx512::subtractMultiples};
 
 VectorPath bestSupported() {
   if (avx512::supported()) return VectorPath::kAvx512;
@@ -214,14 +214,19 @@ void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2
   }
 }
 
-void subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm, float mRe,
-                      float mIm, int n) {
-  int k = gLoops ? gLoops->subtractMultiple(rowRe, rowIm, kRe, kIm, mRe, mIm, n) : 0;
-  for (; k < n; ++k) {
-    const float pRe = mRe * kRe[k] - mIm * kIm[k];
-    const float pIm = mRe * kIm[k] + mIm * kRe[k];
-    rowRe[k] = rowRe[k] - pRe;
-    rowIm[k] = rowIm[k] - pIm;
+void subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int rows, const float* mRe,
+                       const float* mIm, const float* kRe, const float* kIm, int n) {
+  const int done = gLoops ? gLoops->subtractMultiples(re, im, stride, rows, mRe, mIm, kRe, kIm, n)
+                          : 0;
+  for (int r = 0; r < rows; ++r) {
+    float* rowRe = re + r * stride;
+    float* rowIm = im + r * stride;
+    for (int k = done; k < n; ++k) {
+      const float pRe = mRe[r] * kRe[k] - mIm[r] * kIm[k];
+      const float pIm = mRe[r] * kIm[k] + mIm[r] * kRe[k];
+      rowRe[k] = rowRe[k] - pRe;
+      rowIm[k] = rowIm[k] - pIm;
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include <cstddef>
+
 namespace yagi::calc::vec {
 
 enum class VectorPath { kPlain, kAvx2, kAvx512 };
@@ -76,8 +78,10 @@ void elementFactors(const ElementSines& e, const PolarAngles& a, const double* s
 void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2, const float* g1,
                      const double* sinPhase, const double* cosPhase, float* sRe, float* sIm, int n);
 
-// row -= m * k for complex single-precision vectors (real and imaginary parts apart).
-void subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm, float mRe,
-                      float mIm, int n);
+// For rows r = 0 .. rows - 1 (row r at re + r * stride, im + r * stride):
+// row -= m[r] * k over n columns, complex single precision with the real and imaginary
+// parts apart: p = (mRe kRe - mIm kIm, mRe kIm + mIm kRe), then row - p.
+void subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int rows, const float* mRe,
+                       const float* mIm, const float* kRe, const float* kIm, int n);
 
 }  // namespace yagi::calc::vec

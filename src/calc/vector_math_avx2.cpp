@@ -238,35 +238,26 @@ YAGI_AVX2 int addElementField(float bRe, float bIm, float dRe, float dIm, const 
   return k;
 }
 
-YAGI_AVX2 int subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm,
-                               float mRe, float mIm, int n) {
-  const __m256 vmRe = _mm256_set1_ps(mRe), vmIm = _mm256_set1_ps(mIm);
-  auto update = [&](__m256 re, __m256 im, __m256 oldRe, __m256 oldIm, __m256& newRe,
-                    __m256& newIm) __attribute__((target("avx2,fma"))) {
-    const __m256 pRe = _mm256_sub_ps(_mm256_mul_ps(vmRe, re), _mm256_mul_ps(vmIm, im));
-    const __m256 pIm = _mm256_add_ps(_mm256_mul_ps(vmRe, im), _mm256_mul_ps(vmIm, re));
-    newRe = _mm256_sub_ps(oldRe, pRe);
-    newIm = _mm256_sub_ps(oldIm, pIm);
-  };
-  int k = 0;
-  for (; k + 8 <= n; k += 8) {
-    __m256 re, im;
-    update(_mm256_loadu_ps(kRe + k), _mm256_loadu_ps(kIm + k), _mm256_loadu_ps(rowRe + k),
-           _mm256_loadu_ps(rowIm + k), re, im);
-    _mm256_storeu_ps(rowRe + k, re);
-    _mm256_storeu_ps(rowIm + k, im);
+// Eight columns at a time (the last few through a mask), the pivot row's part loaded once
+// for all rows.
+YAGI_AVX2 int subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int rows,
+                                const float* mRe, const float* mIm, const float* kRe,
+                                const float* kIm, int n) {
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  for (int c = 0; c < n; c += 8) {
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - c), lanes);
+    const __m256 kr = _mm256_maskload_ps(kRe + c, mask), ki = _mm256_maskload_ps(kIm + c, mask);
+    for (int r = 0; r < rows; ++r) {
+      const __m256 vmRe = _mm256_set1_ps(mRe[r]), vmIm = _mm256_set1_ps(mIm[r]);
+      float* rowRe = re + r * stride + c;
+      float* rowIm = im + r * stride + c;
+      const __m256 pRe = _mm256_sub_ps(_mm256_mul_ps(vmRe, kr), _mm256_mul_ps(vmIm, ki));
+      const __m256 pIm = _mm256_add_ps(_mm256_mul_ps(vmRe, ki), _mm256_mul_ps(vmIm, kr));
+      _mm256_maskstore_ps(rowRe, mask, _mm256_sub_ps(_mm256_maskload_ps(rowRe, mask), pRe));
+      _mm256_maskstore_ps(rowIm, mask, _mm256_sub_ps(_mm256_maskload_ps(rowIm, mask), pIm));
+    }
   }
-  if (k < n) {  // the last few columns through a mask
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - k), lanes);
-    __m256 re, im;
-    update(_mm256_maskload_ps(kRe + k, mask), _mm256_maskload_ps(kIm + k, mask),
-           _mm256_maskload_ps(rowRe + k, mask), _mm256_maskload_ps(rowIm + k, mask), re, im);
-    _mm256_maskstore_ps(rowRe + k, mask, re);
-    _mm256_maskstore_ps(rowIm + k, mask, im);
-    k = n;
-  }
-  return k;
+  return n;
 }
 
 }  // namespace yagi::calc::vec::avx2

@@ -318,16 +318,22 @@ YAGI_AVX512 int addElementField(float bRe, float bIm, float dRe, float dIm, cons
   return n;
 }
 
-YAGI_AVX512 int subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm,
-                                 float mRe, float mIm, int n) {
-  const __m512 vmRe = _mm512_set1_ps(mRe), vmIm = _mm512_set1_ps(mIm);
-  for (int k = 0; k < n; k += 16) {
-    const __mmask16 m = firstLanes16(std::min(16, n - k));
-    const __m512 re = _mm512_maskz_loadu_ps(m, kRe + k), im = _mm512_maskz_loadu_ps(m, kIm + k);
-    const __m512 pRe = _mm512_sub_ps(_mm512_mul_ps(vmRe, re), _mm512_mul_ps(vmIm, im));
-    const __m512 pIm = _mm512_add_ps(_mm512_mul_ps(vmRe, im), _mm512_mul_ps(vmIm, re));
-    _mm512_mask_storeu_ps(rowRe + k, m, _mm512_sub_ps(_mm512_maskz_loadu_ps(m, rowRe + k), pRe));
-    _mm512_mask_storeu_ps(rowIm + k, m, _mm512_sub_ps(_mm512_maskz_loadu_ps(m, rowIm + k), pIm));
+// Sixteen columns at a time, the pivot row's part loaded once for all rows.
+YAGI_AVX512 int subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int rows,
+                                  const float* mRe, const float* mIm, const float* kRe,
+                                  const float* kIm, int n) {
+  for (int c = 0; c < n; c += 16) {
+    const __mmask16 m = firstLanes16(std::min(16, n - c));
+    const __m512 kr = _mm512_maskz_loadu_ps(m, kRe + c), ki = _mm512_maskz_loadu_ps(m, kIm + c);
+    for (int r = 0; r < rows; ++r) {
+      const __m512 vmRe = _mm512_set1_ps(mRe[r]), vmIm = _mm512_set1_ps(mIm[r]);
+      float* rowRe = re + r * stride + c;
+      float* rowIm = im + r * stride + c;
+      const __m512 pRe = _mm512_sub_ps(_mm512_mul_ps(vmRe, kr), _mm512_mul_ps(vmIm, ki));
+      const __m512 pIm = _mm512_add_ps(_mm512_mul_ps(vmRe, ki), _mm512_mul_ps(vmIm, kr));
+      _mm512_mask_storeu_ps(rowRe, m, _mm512_sub_ps(_mm512_maskz_loadu_ps(m, rowRe), pRe));
+      _mm512_mask_storeu_ps(rowIm, m, _mm512_sub_ps(_mm512_maskz_loadu_ps(m, rowIm), pIm));
+    }
   }
   return n;
 }

@@ -7,6 +7,8 @@
 // bits there (the C library's sine and cosine, a sum in another order), these leave the
 // same tail: the return value says how many were done, as there.
 
+#include <cstddef>
+
 #include "calc/vector_math.h"
 
 namespace yagi::calc::vec::avx512 {
@@ -26,7 +28,8 @@ int elementFactors(const ElementSines& e, const PolarAngles& a, const double* si
                    const double* cosKc, int n, float* g2, float* g1);
 int addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2, const float* g1,
                     const double* sinPhase, const double* cosPhase, float* sRe, float* sIm, int n);
-int subtractMultiple(float* rowRe, float* rowIm, const float* kRe, const float* kIm, float mRe,
-                     float mIm, int n);
+// Columns done (all of them).
+int subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int rows, const float* mRe,
+                      const float* mIm, const float* kRe, const float* kIm, int n);
 
 }  // namespace yagi::calc::vec::avx512

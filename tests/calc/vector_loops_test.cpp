@@ -235,12 +235,15 @@ const LoopCase kLoopCases[] = {
        for (const auto* v : {&g2, &g1, &sRe, &sIm}) append(out, *v);
        return out;
      }},
-    {"subtractMultiple",
+    {"subtractMultiples",
      [](int n) {
+       constexpr int kRows = 3, kStride = 200;
        Inputs in(n);
-       auto rowRe = in.singles(-3, 3, 17), rowIm = in.singles(-3, 3, 17);
+       auto rowRe = in.singles(-3, 3, 2 * kStride + 17), rowIm = in.singles(-3, 3, 2 * kStride + 17);
        const auto kRe = in.singles(-3, 3, 17), kIm = in.singles(-3, 3, 17);
-       vec::subtractMultiple(rowRe.data(), rowIm.data(), kRe.data(), kIm.data(), 0.37f, -1.9f, n);
+       const float mRe[kRows] = {0.37f, -2.5f, 1e-3f}, mIm[kRows] = {-1.9f, 0.25f, 7.0f};
+       vec::subtractMultiples(rowRe.data(), rowIm.data(), kStride, kRows, mRe, mIm, kRe.data(),
+                              kIm.data(), n);
        Bytes out;
        append(out, rowRe);
        append(out, rowIm);
