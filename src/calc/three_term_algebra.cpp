@@ -6,6 +6,7 @@
 #include "calc/analysis_constants.h"
 #include "calc/analysis_threads.h"
 #include "calc/block_view.h"
+#include "calc/vector_math.h"
 
 namespace yagi::calc {
 
@@ -68,33 +69,24 @@ void sineTermColumn(const Results& out, int j, const MatchingTerms& t, double in
   }
 }
 
+// The field elements' matching terms side by side, for the vector loops.
+struct MatchingTable {
+  std::vector<double> e, f, g, q, c1, invDet;
+  vec::MatchingColumns columns() const {
+    return {e.data(), f.data(), g.data(), q.data(), c1.data(), invDet.data()};
+  }
+};
+
 // U and W of the cosine (term 2) and half-wave cosine (term 1) terms of source element i
 // for every field element j (contiguous in the blocks, j varying fastest).
-void cosineTermBlocks(const Results& out, int first, int i, const std::vector<MatchingTerms>& t,
-                      const std::vector<double>& invDet, const Layer& l, int layer) {
-  const float* p0c = &l.p0(first, i, 2);
-  const float* p1c = &l.p1(first, i, 2);
-  const float* p0h = &l.p0(first, i, 1);
-  const float* p1h = &l.p1(first, i, 1);
-  const float* endC = &l.end(first, i, 2);
-  const float* endH = &l.end(first, i, 1);
-  float* inter1 = &out.inter1(first, i, layer);
-  float* inter2 = &out.inter2(first, i, layer);
-  float* coef1 = &out.coef1(first, i, layer);
-  float* coef2 = &out.coef2(first, i, layer);
-  float* coef3 = &out.coef3(first, i, layer);
-  float* coef4 = &out.coef4(first, i, layer);
-  for (std::size_t j = 0; j < t.size(); ++j) {
-    const MatchingTerms& m = t[j];
-    const float u2 = static_cast<float>((p0c[j] * m.e - p1c[j] * m.f) * invDet[j]);
-    const float u1 = static_cast<float>((p0h[j] * m.e - p1h[j] * m.f) * invDet[j]);
-    inter1[j] = u2;
-    coef1[j] = static_cast<float>((p1c[j] * m.g - p0c[j] * m.q) * invDet[j]);
-    inter2[j] = u1;
-    coef2[j] = static_cast<float>((p1h[j] * m.g - p0h[j] * m.q) * invDet[j]);
-    coef3[j] = static_cast<float>(endC[j] - u2 * m.c1);
-    coef4[j] = static_cast<float>(endH[j] - u1 * m.c1);
-  }
+void cosineTermBlocks(const Results& out, int first, int i, const MatchingTable& t,
+                      const Layer& l, int layer) {
+  const vec::CosineTermIntegrals in{&l.p0(first, i, 2), &l.p1(first, i, 2), &l.p0(first, i, 1),
+                                    &l.p1(first, i, 1), &l.end(first, i, 2), &l.end(first, i, 1)};
+  const vec::CosineTermCoefficients coefficients{
+      &out.inter1(first, i, layer), &out.inter2(first, i, layer), &out.coef1(first, i, layer),
+      &out.coef2(first, i, layer),  &out.coef3(first, i, layer),  &out.coef4(first, i, layer)};
+  vec::cosineTermCoefficients(t.columns(), in, coefficients, static_cast<int>(t.e.size()));
 }
 
 }  // namespace
@@ -115,10 +107,18 @@ void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
   for (const Block* a : {&out.interVector, &out.rhs1, &out.rhs2})
     a->require(0, r.first, r.last).require(1, 1, kLayers);
   std::vector<MatchingTerms> terms;
-  std::vector<double> invDet;
+  thread_local MatchingTable table;
+  std::vector<double>& invDet = table.invDet;
+  for (std::vector<double>* v : {&table.e, &table.f, &table.g, &table.q, &table.c1, &invDet})
+    v->clear();
   for (int j = r.first; j <= r.last; ++j) {
-    terms.push_back(matchingTerms(b.half_length(j)));
-    invDet.push_back(1 / terms.back().detCosine);
+    const MatchingTerms& t = terms.emplace_back(matchingTerms(b.half_length(j)));
+    table.e.push_back(t.e);
+    table.f.push_back(t.f);
+    table.g.push_back(t.g);
+    table.q.push_back(t.q);
+    table.c1.push_back(t.c1);
+    invDet.push_back(1 / t.detCosine);
   }
   for (int j = r.first; j <= r.last; ++j) {
     const MatchingTerms& t = terms[j - r.first];
@@ -131,8 +131,7 @@ void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
   const int count = r.count();
   forEachPart(kLayers * count, [&](int part) {
     const int layer = 1 + part / count;
-    cosineTermBlocks(out, r.first, r.first + part % count, terms, invDet, layers[layer - 1],
-                     layer);
+    cosineTermBlocks(out, r.first, r.first + part % count, table, layers[layer - 1], layer);
   });
   b.calc_field = static_cast<int16_t>(r.last);
   b.calc_inv_det = invDet.back();

@@ -22,6 +22,7 @@ struct VectorLoops {
   decltype(&avx2::dot) dot;
   decltype(&avx2::segmentDots) segmentDots;
   decltype(&avx2::simpsonRulesTwoTerms) simpsonRulesTwoTerms;
+  decltype(&avx2::cosineTermCoefficients) cosineTermCoefficients;
   decltype(&avx2::elementFactors) elementFactors;
   decltype(&avx2::addElementField) addElementField;
   decltype(&avx2::subtractMultiples) subtractMultiples;
@@ -34,6 +35,7 @@ constexpr VectorLoops kAvx2Loops{avx2::sinCos,
                                  avx2::dot,
                                  avx2::segmentDots,
                                  avx2::simpsonRulesTwoTerms,
+                                 avx2::cosineTermCoefficients,
                                  avx2::elementFactors,
                                  avx2::addElementField,
                                  avx2::subtractMultiples};
@@ -44,6 +46,7 @@ constexpr VectorLoops kAvx512Loops{avx512::sinCos,
                                    avx512::dot,
                                    avx512::segmentDots,
                                    avx512::simpsonRulesTwoTerms,
+                                   avx512::cosineTermCoefficients,
                                    avx512::elementFactors,
                                    avx512::addElementField,
                                    avx512::subtractMultiples};
@@ -183,6 +186,21 @@ void simpsonRulesTwoTerms(const double* kernel, const double* term1, const doubl
   for (; l < lanes; ++l) {
     out1[l] = simpsonLane(kernel, term1, lanes, l, step[l]);
     out2[l] = simpsonLane(kernel, term2, lanes, l, step[l]);
+  }
+}
+
+void cosineTermCoefficients(const MatchingColumns& t, const CosineTermIntegrals& in,
+                            const CosineTermCoefficients& out, int n) {
+  int j = gLoops ? gLoops->cosineTermCoefficients(t, in, out, n) : 0;
+  for (; j < n; ++j) {
+    const float u2 = static_cast<float>((in.p0c[j] * t.e[j] - in.p1c[j] * t.f[j]) * t.invDet[j]);
+    const float u1 = static_cast<float>((in.p0h[j] * t.e[j] - in.p1h[j] * t.f[j]) * t.invDet[j]);
+    out.u2[j] = u2;
+    out.coef1[j] = static_cast<float>((in.p1c[j] * t.g[j] - in.p0c[j] * t.q[j]) * t.invDet[j]);
+    out.u1[j] = u1;
+    out.coef2[j] = static_cast<float>((in.p1h[j] * t.g[j] - in.p0h[j] * t.q[j]) * t.invDet[j]);
+    out.coef3[j] = static_cast<float>(in.endC[j] - u2 * t.c1[j]);
+    out.coef4[j] = static_cast<float>(in.endH[j] - u1 * t.c1[j]);
   }
 }
 

@@ -60,6 +60,25 @@ void segmentDots(const double* a, const double* b, int segments, int length, dou
 void simpsonRulesTwoTerms(const double* kernel, const double* term1, const double* term2, int lanes,
                           const float* step, float* out1, float* out2);
 
+// The cosine-term coefficients of one source element for n field elements j: from the
+// integrals p0, p1 (difference kernel at the centre and at the upper matching point) and
+// end (end-point kernel) of the cosine term (c) and the half-wave cosine term (h), with the
+// field elements' matching terms (e, f, g, q, c1 and 1 / det):
+// u2 = (p0c e - p1c f) / det, u1 = (p0h e - p1h f) / det, coef1 = (p1c g - p0c q) / det,
+// coef2 = (p1h g - p0h q) / det, coef3 = endC - u2 c1, coef4 = endH - u1 c1, each formed in
+// double precision and rounded to single.
+struct MatchingColumns {
+  const double *e, *f, *g, *q, *c1, *invDet;
+};
+struct CosineTermIntegrals {
+  const float *p0c, *p1c, *p0h, *p1h, *endC, *endH;
+};
+struct CosineTermCoefficients {
+  float *u2, *u1, *coef1, *coef2, *coef3, *coef4;
+};
+void cosineTermCoefficients(const MatchingColumns& t, const CosineTermIntegrals& in,
+                            const CosineTermCoefficients& out, int n);
+
 // Far-field factors of one element (sines and cosines of ke and ke / 2) at n polar angles:
 // g2 = (sinKe cos(kc) ct - cosKe sin(kc)) / (ct st) and
 // g1 = ((2 cos(kc) sinHalf - 4 ct sin(kc) cosHalf) / (1 - 4 ct^2) - sin(kc) cosHalf / ct) st,

@@ -67,6 +67,8 @@ YAGI_AVX2 inline __m256d roundedToSingle(__m256d v) {
   return _mm256_cvtps_pd(_mm256_cvtpd_ps(v));
 }
 
+YAGI_AVX2 inline __m256d widened(const float* p) { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
+
 // Simpson's rule on four lanes whose samples sample(k) gives (double precision): the odd
 // and even sums rounded to single at every step, then the combination in single.
 template <class Sample>
@@ -188,6 +190,35 @@ YAGI_AVX2 int simpsonRulesTwoTerms(const double* kernel, const double* term1,
     _mm_storeu_ps(out2 + l, simpsonLanes(sample2, st));
   }
   return l;
+}
+
+YAGI_AVX2 int cosineTermCoefficients(const MatchingColumns& t, const CosineTermIntegrals& in,
+                                     const CosineTermCoefficients& out, int n) {
+  int j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m256d e = _mm256_loadu_pd(t.e + j), f = _mm256_loadu_pd(t.f + j),
+                  g = _mm256_loadu_pd(t.g + j), q = _mm256_loadu_pd(t.q + j),
+                  c1 = _mm256_loadu_pd(t.c1 + j), invDet = _mm256_loadu_pd(t.invDet + j);
+    const __m256d p0c = widened(in.p0c + j), p1c = widened(in.p1c + j), p0h = widened(in.p0h + j),
+                  p1h = widened(in.p1h + j);
+    const __m128 u2 = _mm256_cvtpd_ps(
+        _mm256_mul_pd(_mm256_sub_pd(_mm256_mul_pd(p0c, e), _mm256_mul_pd(p1c, f)), invDet));
+    const __m128 u1 = _mm256_cvtpd_ps(
+        _mm256_mul_pd(_mm256_sub_pd(_mm256_mul_pd(p0h, e), _mm256_mul_pd(p1h, f)), invDet));
+    _mm_storeu_ps(out.u2 + j, u2);
+    _mm_storeu_ps(out.coef1 + j, _mm256_cvtpd_ps(_mm256_mul_pd(
+                                     _mm256_sub_pd(_mm256_mul_pd(p1c, g), _mm256_mul_pd(p0c, q)),
+                                     invDet)));
+    _mm_storeu_ps(out.u1 + j, u1);
+    _mm_storeu_ps(out.coef2 + j, _mm256_cvtpd_ps(_mm256_mul_pd(
+                                     _mm256_sub_pd(_mm256_mul_pd(p1h, g), _mm256_mul_pd(p0h, q)),
+                                     invDet)));
+    _mm_storeu_ps(out.coef3 + j, _mm256_cvtpd_ps(_mm256_sub_pd(
+                                     widened(in.endC + j), _mm256_mul_pd(_mm256_cvtps_pd(u2), c1))));
+    _mm_storeu_ps(out.coef4 + j, _mm256_cvtpd_ps(_mm256_sub_pd(
+                                     widened(in.endH + j), _mm256_mul_pd(_mm256_cvtps_pd(u1), c1))));
+  }
+  return j;
 }
 
 YAGI_AVX2 int elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,

@@ -271,6 +271,33 @@ YAGI_AVX512 int simpsonRulesTwoTerms(const double* kernel, const double* term1,
   return lanes;
 }
 
+YAGI_AVX512 int cosineTermCoefficients(const MatchingColumns& t, const CosineTermIntegrals& in,
+                                       const CosineTermCoefficients& out, int n) {
+  for (int j = 0; j < n; j += 8) {
+    const __mmask8 m = laneMask(j, n);
+    const __m512d e = loaded(m, t.e + j), f = loaded(m, t.f + j), g = loaded(m, t.g + j),
+                  q = loaded(m, t.q + j), c1 = loaded(m, t.c1 + j),
+                  invDet = loaded(m, t.invDet + j);
+    const __m512d p0c = widened(m, in.p0c + j), p1c = widened(m, in.p1c + j),
+                  p0h = widened(m, in.p0h + j), p1h = widened(m, in.p1h + j);
+    const __m256 u2 = _mm512_cvtpd_ps(
+        _mm512_mul_pd(_mm512_sub_pd(_mm512_mul_pd(p0c, e), _mm512_mul_pd(p1c, f)), invDet));
+    const __m256 u1 = _mm512_cvtpd_ps(
+        _mm512_mul_pd(_mm512_sub_pd(_mm512_mul_pd(p0h, e), _mm512_mul_pd(p1h, f)), invDet));
+    _mm256_mask_storeu_ps(out.u2 + j, m, u2);
+    storedSingle(m, out.coef1 + j,
+                 _mm512_mul_pd(_mm512_sub_pd(_mm512_mul_pd(p1c, g), _mm512_mul_pd(p0c, q)), invDet));
+    _mm256_mask_storeu_ps(out.u1 + j, m, u1);
+    storedSingle(m, out.coef2 + j,
+                 _mm512_mul_pd(_mm512_sub_pd(_mm512_mul_pd(p1h, g), _mm512_mul_pd(p0h, q)), invDet));
+    storedSingle(m, out.coef3 + j,
+                 _mm512_sub_pd(widened(m, in.endC + j), _mm512_mul_pd(_mm512_cvtps_pd(u2), c1)));
+    storedSingle(m, out.coef4 + j,
+                 _mm512_sub_pd(widened(m, in.endH + j), _mm512_mul_pd(_mm512_cvtps_pd(u1), c1)));
+  }
+  return n;
+}
+
 YAGI_AVX512 int elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,
                                const double* cosKc, int n, float* g2, float* g1) {
   const __m512d sinKe = _mm512_set1_pd(e.sinKe), cosKe = _mm512_set1_pd(e.cosKe);

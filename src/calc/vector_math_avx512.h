@@ -24,6 +24,8 @@ int dot(const double* a, const double* b, int n, double& sum);
 int segmentDots(const double* a, const double* b, int segments, int length, double* out);
 int simpsonRulesTwoTerms(const double* kernel, const double* term1, const double* term2, int lanes,
                          const float* step, float* out1, float* out2);
+int cosineTermCoefficients(const MatchingColumns& t, const CosineTermIntegrals& in,
+                           const CosineTermCoefficients& out, int n);
 int elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,
                    const double* cosKc, int n, float* g2, float* g1);
 int addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2, const float* g1,

@@ -235,6 +235,23 @@ const LoopCase kLoopCases[] = {
        for (const auto* v : {&g2, &g1, &sRe, &sIm}) append(out, *v);
        return out;
      }},
+    {"cosineTermCoefficients",
+     [](int n) {
+       Inputs in(n);
+       const auto e = in.doubles(-1, 1), f = in.doubles(-1, 1), g = in.doubles(-1, 1),
+                  q = in.doubles(-1, 1), c1 = in.doubles(-1, 1), invDet = in.doubles(-50, 50);
+       const auto p0c = in.singles(-3, 3), p1c = in.singles(-3, 3), p0h = in.singles(-3, 3),
+                  p1h = in.singles(-3, 3), endC = in.singles(-3, 3), endH = in.singles(-3, 3);
+       auto u2 = Inputs::guarded<float>(n), u1 = u2, coef1 = u2, coef2 = u2, coef3 = u2,
+            coef4 = u2;
+       vec::cosineTermCoefficients(
+           {e.data(), f.data(), g.data(), q.data(), c1.data(), invDet.data()},
+           {p0c.data(), p1c.data(), p0h.data(), p1h.data(), endC.data(), endH.data()},
+           {u2.data(), u1.data(), coef1.data(), coef2.data(), coef3.data(), coef4.data()}, n);
+       Bytes out;
+       for (const auto* v : {&u2, &u1, &coef1, &coef2, &coef3, &coef4}) append(out, *v);
+       return out;
+     }},
     {"subtractMultiples",
      [](int n) {
        constexpr int kRows = 3, kStride = 200;
