@@ -248,11 +248,7 @@ void prepareSource(const SharedBlock& record, Plan& p, int i) {
     if (c.source != i) continue;
     s.needGauss(c.count);
     const GaussSampling& g = s.gaussFor(c.count);
-    thread_local std::vector<double> b2Store;
-    double* b2 = atLeast(b2Store, static_cast<std::size_t>(g.samples));
-    std::fill_n(b2, g.samples, static_cast<double>(c.b2));
-    vec::waveQuotients(g.z.data(), 1, g.samples, b2, 0.0, true, p.centrePool.data() + c.at,
-                       nullptr);
+    vec::waveCosineQuotients(g.z.data(), g.samples, c.b2, 0.0, true, p.centrePool.data() + c.at);
   }
 }
 
@@ -277,7 +273,7 @@ struct FieldScratch {
   std::vector<double> b2, qc, qs;
   KernelValues re, im;
   std::vector<float> rule[2];
-  std::vector<double> gaussB2, qEnd, qUpper;
+  std::vector<double> qEnd, qUpper;
   KernelValues gauss;
 };
 
@@ -367,12 +363,10 @@ void evaluateField(const SharedBlock& record, Plan& p, int j) {
     const SourceElement& s = p.sources[static_cast<std::size_t>(i)];
     const GaussSampling& g = s.gaussFor(c);
     const auto samples = static_cast<std::size_t>(g.samples);
-    double* gb2 = atLeast(f.gaussB2, samples);
-    std::fill_n(gb2, samples, static_cast<double>(pairB2[i]));
     double* qEnd = atLeast(f.qEnd, samples);
     double* qUpper = atLeast(f.qUpper, samples);
-    vec::waveQuotients(g.z.data(), 1, g.samples, gb2, hj, false, qEnd, nullptr);
-    vec::waveQuotients(g.z.data(), 1, g.samples, gb2, hj * 0.5, true, qUpper, nullptr);
+    vec::waveCosineQuotients(g.z.data(), g.samples, pairB2[i], hj, false, qEnd);
+    vec::waveCosineQuotients(g.z.data(), g.samples, pairB2[i], hj * 0.5, true, qUpper);
     const double* qCentre =
         p.centrePool.data() + p.centres[static_cast<std::size_t>(p.centreOf[p.pair(j, i + p.first)])].at;
     f.gauss.size(samples);

@@ -120,28 +120,40 @@ void sines(const double* x, double* s, int n) {
   sinCos(x, s, nullptr, n);
 }
 
+namespace {
+
+// One row of quotients, the squared distance of column k at b2[k * b2Step].
+void quotientRow(const double* z, int columns, const double* b2, int b2Step, double p,
+                 bool roundDistance, double* qc, double* qs) {
+  int k = gLoops ? gLoops->waveQuotientsRow(z, columns, b2, b2Step, p, roundDistance, qc, qs) : 0;
+  for (; k < columns; ++k) {
+    const double o = p - z[k];
+    double r = std::sqrt(o * o + b2[k * b2Step]);
+    if (roundDistance) r = static_cast<float>(r);
+    const double kr = static_cast<float>(r * kTwoPi);
+    if (qs) {
+      const double inverse = 1 / r;
+      qc[k] = std::cos(kr) * inverse;
+      qs[k] = std::sin(kr) * inverse;
+    } else {
+      qc[k] = std::cos(kr) / r;
+    }
+  }
+}
+
+}  // namespace
+
 void waveQuotients(const double* z, int rows, int columns, const double* b2, double p,
                    bool roundDistance, double* qc, double* qs) {
   for (int row = 0; row < rows; ++row) {
     const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(row) * columns;
-    const double* zr = z + at;
-    double* qcr = qc + at;
-    double* qsr = qs ? qs + at : nullptr;
-    int k = gLoops ? gLoops->waveQuotientsRow(zr, columns, b2, p, roundDistance, qcr, qsr) : 0;
-    for (; k < columns; ++k) {
-      const double o = p - zr[k];
-      double r = std::sqrt(o * o + b2[k]);
-      if (roundDistance) r = static_cast<float>(r);
-      const double kr = static_cast<float>(r * kTwoPi);
-      if (qsr) {
-        const double inverse = 1 / r;
-        qcr[k] = std::cos(kr) * inverse;
-        qsr[k] = std::sin(kr) * inverse;
-      } else {
-        qcr[k] = std::cos(kr) / r;
-      }
-    }
+    quotientRow(z + at, columns, b2, 1, p, roundDistance, qc + at, qs ? qs + at : nullptr);
   }
+}
+
+void waveCosineQuotients(const double* z, int n, double b2, double p, bool roundDistance,
+                         double* qc) {
+  quotientRow(z, n, &b2, 0, p, roundDistance, qc, nullptr);
 }
 
 void roundToSingle(const double* a, double* out, int n) {

@@ -40,6 +40,9 @@ void sines(const double* x, double* s, int n);
 // quotients in the last bit of a double).
 void waveQuotients(const double* z, int rows, int columns, const double* b2, double p,
                    bool roundDistance, double* qc, double* qs);
+// The cosine quotients qc of one row of n samples at one squared distance b2.
+void waveCosineQuotients(const double* z, int n, double b2, double p, bool roundDistance,
+                         double* qc);
 
 // Single-precision values that the analysis goes on to use in double precision are held in
 // doubles, so that the loops reading them need no conversions.

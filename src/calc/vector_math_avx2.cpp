@@ -102,8 +102,9 @@ YAGI_AVX2 int sinCos(const double* x, double* s, double* c, int n) {
 // In two passes over chunks of the row: first the distances, their wave numbers and
 // the divisions (the square root and the division share one unit), then the sines and
 // cosines, whose long chain of multiply-adds would otherwise wait on the first.
-YAGI_AVX2 int waveQuotientsRow(const double* z, int columns, const double* b2, double p,
-                               bool roundDistance, double* qc, double* qs) {
+YAGI_AVX2 int waveQuotientsRow(const double* z, int columns, const double* b2, int b2Step,
+                               double p, bool roundDistance, double* qc, double* qs) {
+  const __m256d oneB2 = _mm256_set1_pd(b2Step ? 0.0 : *b2);
   constexpr int kChunk = 128;
   alignas(32) double kr[kChunk], divisor[kChunk];
   const __m256d vp = _mm256_set1_pd(p), twoPi = _mm256_set1_pd(kTwoPi);
@@ -113,7 +114,8 @@ YAGI_AVX2 int waveQuotientsRow(const double* z, int columns, const double* b2, d
     for (int k = 0; k < n; k += 4) {
       const __m256d o = _mm256_sub_pd(vp, _mm256_loadu_pd(z + at + k));
       __m256d r =
-          _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(o, o), _mm256_loadu_pd(b2 + at + k)));
+          _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(o, o),
+                                       b2Step ? _mm256_loadu_pd(b2 + at + k) : oneB2));
       if (roundDistance) r = roundedToSingle(r);
       _mm256_store_pd(kr + k, roundedToSingle(_mm256_mul_pd(r, twoPi)));
       _mm256_store_pd(divisor + k, qs ? _mm256_div_pd(_mm256_set1_pd(1.0), r) : r);

@@ -12,8 +12,9 @@ namespace yagi::calc::vec::avx2 {
 bool supported();
 
 int sinCos(const double* x, double* s, double* c, int n);
-// One row of waveQuotients (columns entries); returns the columns done.
-int waveQuotientsRow(const double* z, int columns, const double* b2, double p,
+// One row of waveQuotients (columns entries), the squared distance of column k at
+// b2[k * b2Step]; returns the columns done.
+int waveQuotientsRow(const double* z, int columns, const double* b2, int b2Step, double p,
                      bool roundDistance, double* qc, double* qs);
 int roundToSingle(const double* a, double* out, int n);
 int roundDifferencesToSingle(const double* a, const double* b, double* out, int n);

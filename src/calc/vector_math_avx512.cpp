@@ -185,8 +185,9 @@ YAGI_AVX512 int sinCos(const double* x, double* s, double* c, int n) {
 // In two passes over chunks of the row: first the distances, their wave numbers and
 // the divisions (the square root and the division share one unit), then the sines and
 // cosines, whose long chain of multiply-adds would otherwise wait on the first.
-YAGI_AVX512 int waveQuotientsRow(const double* z, int columns, const double* b2, double p,
-                                 bool roundDistance, double* qc, double* qs) {
+YAGI_AVX512 int waveQuotientsRow(const double* z, int columns, const double* b2, int b2Step,
+                                 double p, bool roundDistance, double* qc, double* qs) {
+  const __m512d oneB2 = _mm512_set1_pd(b2Step ? 0.0 : *b2);
   constexpr int kChunk = 128;
   alignas(64) double kr[kChunk], divisor[kChunk];
   const __m512d vp = _mm512_set1_pd(p), twoPi = _mm512_set1_pd(kTwoPi);
@@ -196,7 +197,8 @@ YAGI_AVX512 int waveQuotientsRow(const double* z, int columns, const double* b2,
     for (int k = 0; k < n; k += 8) {
       const __mmask8 m = laneMask(k, n);
       const __m512d o = _mm512_sub_pd(vp, loaded(m, z + at + k));
-      __m512d r = _mm512_sqrt_pd(_mm512_add_pd(_mm512_mul_pd(o, o), loaded(m, b2 + at + k)));
+      const __m512d vb2 = b2Step ? loaded(m, b2 + at + k) : oneB2;
+      __m512d r = _mm512_sqrt_pd(_mm512_add_pd(_mm512_mul_pd(o, o), vb2));
       if (roundDistance) r = roundedToSingle(r);
       _mm512_store_pd(kr + k, roundedToSingle(_mm512_mul_pd(r, twoPi)));
       _mm512_store_pd(divisor + k, qs ? _mm512_div_pd(_mm512_set1_pd(1.0), r) : r);

@@ -16,8 +16,8 @@ namespace yagi::calc::vec::avx512 {
 bool supported();
 
 int sinCos(const double* x, double* s, double* c, int n);
-int waveQuotientsRow(const double* z, int columns, const double* b2, double p, bool roundDistance,
-                     double* qc, double* qs);
+int waveQuotientsRow(const double* z, int columns, const double* b2, int b2Step, double p,
+                     bool roundDistance, double* qc, double* qs);
 int roundToSingle(const double* a, double* out, int n);
 int roundDifferencesToSingle(const double* a, const double* b, double* out, int n);
 int dot(const double* a, const double* b, int n, double& sum);

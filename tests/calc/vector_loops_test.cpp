@@ -167,10 +167,11 @@ const LoopCase kLoopCases[] = {
        const double p = in.one(-0.5, 0.5);
        Bytes out;
        for (bool round : {false, true}) {
-         auto qc = Inputs::guarded<double>(kRows * n), qs = qc, qcOnly = qc;
+         auto qc = Inputs::guarded<double>(kRows * n), qs = qc, qcOnly = qc, oneDistance = qc;
          vec::waveQuotients(z.data(), kRows, n, b2.data(), p, round, qc.data(), qs.data());
          vec::waveQuotients(z.data(), kRows, n, b2.data(), p, round, qcOnly.data(), nullptr);
-         for (const auto* v : {&qc, &qs, &qcOnly}) append(out, *v);
+         vec::waveCosineQuotients(z.data(), n, 0.37, p, round, oneDistance.data());
+         for (const auto* v : {&qc, &qs, &qcOnly, &oneDistance}) append(out, *v);
        }
        return out;
      }},
