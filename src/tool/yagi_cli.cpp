@@ -1,9 +1,10 @@
 #include "tool/yagi_cli.h"
 
 #include <CLI/CLI.hpp>
-#include <optional>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "shared/exit_cleanup.h"
 
@@ -29,17 +30,19 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-// The first word that is no option names the verb. CLI11 would only say that a verb is
-// missing, so a mistyped one is named here.
-std::optional<std::string> unknownVerb(const CLI::App& app, int argc, const char* const* argv) {
+// The first word that is no option: the verb CLI11 will take, as yagi itself has no option
+// that takes a value. Empty when there is none.
+std::string verbWord(int argc, const char* const* argv) {
   for (int k = 1; k < argc; ++k) {
-    const std::string word = argv[k];
-    if (word.empty() || word[0] == '-') continue;
-    if (app.get_subcommands([&](const CLI::App* verb) { return verb->check_name(word); }).empty())
-      return word;
-    return std::nullopt;
+    if (argv[k][0] != '\0' && argv[k][0] != '-') return argv[k];
   }
-  return std::nullopt;
+  return "";
+}
+
+// CLI11 would only say that a verb is missing, so a mistyped one is named here.
+bool isUnknownVerb(const CLI::App& app, const std::string& word) {
+  return !word.empty() &&
+         app.get_subcommands([&](const CLI::App* verb) { return verb->check_name(word); }).empty();
 }
 
 }  // namespace
@@ -53,38 +56,60 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   std::string file;
   bool json = false;
   bool currents = false;
-  CLI::App* analyse = app.add_subcommand("analyse", "Analyse one antenna file and print its figures");
-  analyse->add_option("FILE.ANT", file, "the antenna file")->required();
-  analyse->add_flag("--json", json, "print one JSON object instead of the summary");
+  CLI::App* analyse = nullptr;
   GroundOptions ground;
-  ground.add(*analyse);
-  analyse->add_flag("--currents", currents,
-                    "also the current at every element's centre, relative to the driven element");
   SweepCommand sweep;
-  sweep.add(app);
   PlotCommand plot;
-  plot.add(app);
   NecCommand nec;
-  nec.add(app);
   OptimiseCommand optimise;
-  optimise.add(app);
   ToleranceCommand tolerance;
-  tolerance.add(app);
   StackCommand stack;
-  stack.add(app);
   BoomCommand boom;
-  boom.add(app);
   ScaleCommand scale;
-  scale.add(app);
   CutlistCommand cutlist;
-  cutlist.add(app);
   DesignCommand design;
-  design.add(app);
   ImportCommand importDeck;
-  importDeck.add(app);
+  // In the order yagi --help lists them.
+  const std::pair<const char*, std::function<void()>> verbs[] = {
+      {"analyse",
+       [&] {
+         analyse = app.add_subcommand("analyse", "Analyse one antenna file and print its figures");
+         analyse->add_option("FILE.ANT", file, "the antenna file")->required();
+         analyse->add_flag("--json", json, "print one JSON object instead of the summary");
+         ground.add(*analyse);
+         analyse->add_flag(
+             "--currents", currents,
+             "also the current at every element's centre, relative to the driven element");
+       }},
+      {"sweep", [&] { sweep.add(app); }},
+      {"plot", [&] { plot.add(app); }},
+      {"nec", [&] { nec.add(app); }},
+      {"optimise", [&] { optimise.add(app); }},
+      {"tolerance", [&] { tolerance.add(app); }},
+      {"stack", [&] { stack.add(app); }},
+      {"boom", [&] { boom.add(app); }},
+      {"scale", [&] { scale.add(app); }},
+      {"cutlist", [&] { cutlist.add(app); }},
+      {"design", [&] { design.add(app); }},
+      {"import", [&] { importDeck.add(app); }},
+  };
+  // Building every verb's options is most of a short run's own work, so a named verb is
+  // built alone: the parse cannot reach another verb, as yagi takes one verb only. Without
+  // a known verb (yagi --help, a mistyped verb) all are built, for the list of them.
+  const std::string word = verbWord(argc, argv);
+  bool built = false;
+  for (const auto& [name, add] : verbs) {
+    if (word == name) {
+      add();
+      built = true;
+    }
+  }
+  if (!built) {
+    for (const auto& verb : verbs) verb.second();
+  }
 
-  if (const std::optional<std::string> verb = unknownVerb(app, argc, argv)) {
-    err << "yagi: unknown command '" << *verb << "'; try yagi --help\n";
+  if (isUnknownVerb(app, word)) {
+    err << "yagi: unknown command '" << word << "'; try yagi --help\n";
     return kBadInput;
   }
   try {
@@ -101,7 +126,7 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   }
 
   try {
-    if (analyse->parsed()) {
+    if (analyse && analyse->parsed()) {
       const AnalysedAntenna antenna = analyseAntennaFile(file);
       if (ground.given()) {
         out << ground.analyseReport(antenna, json);
