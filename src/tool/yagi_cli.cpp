@@ -1,10 +1,11 @@
 #include "tool/yagi_cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
-#include <utility>
 
 #include "shared/exit_cleanup.h"
 
@@ -69,43 +70,58 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   CutlistCommand cutlist;
   DesignCommand design;
   ImportCommand importDeck;
-  // In the order yagi --help lists them.
-  const std::pair<const char*, std::function<void()>> verbs[] = {
-      {"analyse",
-       [&] {
-         analyse = app.add_subcommand("analyse", "Analyse one antenna file and print its figures");
-         analyse->add_option("FILE.ANT", file, "the antenna file")->required();
-         analyse->add_flag("--json", json, "print one JSON object instead of the summary");
-         ground.add(*analyse);
-         analyse->add_flag(
+  // Every verb, in the order yagi --help lists them, and what builds its options.
+  struct Verb {
+    const char* name;
+    const char* about;
+    std::function<void(CLI::App&)> addOptions;
+  };
+  const Verb verbs[] = {
+      {"analyse", "Analyse one antenna file and print its figures",
+       [&](CLI::App& verb) {
+         analyse = &verb;
+         verb.add_option("FILE.ANT", file, "the antenna file")->required();
+         verb.add_flag("--json", json, "print one JSON object instead of the summary");
+         ground.add(verb);
+         verb.add_flag(
              "--currents", currents,
              "also the current at every element's centre, relative to the driven element");
        }},
-      {"sweep", [&] { sweep.add(app); }},
-      {"plot", [&] { plot.add(app); }},
-      {"nec", [&] { nec.add(app); }},
-      {"optimise", [&] { optimise.add(app); }},
-      {"tolerance", [&] { tolerance.add(app); }},
-      {"stack", [&] { stack.add(app); }},
-      {"boom", [&] { boom.add(app); }},
-      {"scale", [&] { scale.add(app); }},
-      {"cutlist", [&] { cutlist.add(app); }},
-      {"design", [&] { design.add(app); }},
-      {"import", [&] { importDeck.add(app); }},
+      {"sweep", "Analyse one antenna at evenly spaced frequencies with its dimensions fixed",
+       [&](CLI::App& verb) { sweep.add(verb); }},
+      {"plot", "Draw both radiation patterns and the figures as SVG",
+       [&](CLI::App& verb) { plot.add(verb); }},
+      {"nec", "Print the antenna as a NEC-2 card deck", [&](CLI::App& verb) { nec.add(verb); }},
+      {"optimise", "Tune an antenna for gain, front-to-back ratio and match over a band",
+       [&](CLI::App& verb) { optimise.add(verb); }},
+      {"tolerance",
+       "Build errors by Monte Carlo: the spread of gain, F/B and SWR, and which element's "
+       "errors hurt most",
+       [&](CLI::App& verb) { tolerance.add(verb); }},
+      {"stack", "Identical bays fed in phase: the stacked gain, patterns and beamwidths",
+       [&](CLI::App& verb) { stack.add(verb); }},
+      {"boom", "The boom correction of the element lengths for a metal boom",
+       [&](CLI::App& verb) { boom.add(verb); }},
+      {"scale", "The same antenna at another frequency or in another unit",
+       [&](CLI::App& verb) { scale.add(verb); }},
+      {"cutlist", "The cutting list of an antenna: lengths, places, radii",
+       [&](CLI::App& verb) { cutlist.add(verb); }},
+      {"design", "A starting design from a published rule, trimmed by the analysis",
+       [&](CLI::App& verb) { design.add(verb); }},
+      {"import", "A NEC-2 deck of a straight-element Yagi as an antenna file",
+       [&](CLI::App& verb) { importDeck.add(verb); }},
   };
-  // Building every verb's options is most of a short run's own work, so a named verb is
-  // built alone: the parse cannot reach another verb, as yagi takes one verb only. Without
-  // a known verb (yagi --help, a mistyped verb) all are built, for the list of them.
+  // Building every verb's options is most of a short run's own work, so only the verb
+  // named gets its options: the parse cannot reach another verb, as yagi takes one verb
+  // only. Without a known verb (yagi --help, a mistyped verb) every verb is made with its
+  // name and description alone, which is all the list of verbs and the check of a name use.
   const std::string word = verbWord(argc, argv);
-  bool built = false;
-  for (const auto& [name, add] : verbs) {
-    if (word == name) {
-      add();
-      built = true;
-    }
-  }
-  if (!built) {
-    for (const auto& verb : verbs) verb.second();
+  const auto named = std::find_if(std::begin(verbs), std::end(verbs),
+                                  [&](const Verb& verb) { return word == verb.name; });
+  if (named != std::end(verbs)) {
+    named->addOptions(*app.add_subcommand(named->name, named->about));
+  } else {
+    for (const Verb& verb : verbs) app.add_subcommand(verb.name, verb.about);
   }
 
   if (isUnknownVerb(app, word)) {
