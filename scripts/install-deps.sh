@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, where the machine lacks them.
 set -euo pipefail
 packages=(cmake g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libcli11-dev libnlopt-cxx-dev tmux clang libclang-rt-14-dev
+          nlohmann-json3-dev libcli11-dev libnlopt-dev libnlopt-cxx-dev tmux clang libclang-rt-14-dev
           libpng-dev)
 # Outside programs that single tests hold the tool against; a test whose program is
 # missing skips and says so, so a failed install of these does not stop the build.

@@ -160,17 +160,20 @@ std::string SequentialFile::readString() {
     return item;
   }
   if (atPhysicalEnd()) throw RuntimeError(err::kInputPastEnd, name_);
+  // The item is found first and copied once: a file is thousands of items.
   if (text_[pos_] == '"') {
-    ++pos_;
-    while (!atPhysicalEnd() && text_[pos_] != '"' && !isLineEnd(text_[pos_]))
-      item += text_[pos_++];
+    const std::size_t start = ++pos_;
+    while (!atPhysicalEnd() && text_[pos_] != '"' && !isLineEnd(text_[pos_])) ++pos_;
+    item.assign(text_, start, pos_ - start);
     if (!atPhysicalEnd() && text_[pos_] == '"') ++pos_;
     // Anything between the closing quote and the separator is not part of the item.
     while (!atPhysicalEnd() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
   } else {
-    while (!atPhysicalEnd() && text_[pos_] != ',' && !isLineEnd(text_[pos_]))
-      item += text_[pos_++];
-    while (!item.empty() && isBlank(item.back())) item.pop_back();
+    const std::size_t start = pos_;
+    while (!atPhysicalEnd() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
+    std::size_t end = pos_;
+    while (end > start && isBlank(text_[end - 1])) --end;
+    item.assign(text_, start, end - start);
   }
   finishItem();
   return item;
@@ -185,7 +188,14 @@ double SequentialFile::readNumber() {
     text.remove_prefix(1);
   const DecimalRead read = readDecimal(text);
   // A letter of the hex, nan or inf forms refuses the item wherever it is, even past a NUL.
-  const bool hexOrSpecial = item.find_first_of("xXnNiIpP") != std::string::npos;
+  const bool hexOrSpecial = std::any_of(item.begin(), item.end(), [](char c) {
+    switch (c) {
+      case 'x': case 'X': case 'n': case 'N': case 'i': case 'I': case 'p': case 'P':
+        return true;
+      default:
+        return false;
+    }
+  });
   const double value = read.value;
   if (item.empty() || read.length == 0 || read.length != text.size() || hexOrSpecial ||
       !std::isfinite(value))

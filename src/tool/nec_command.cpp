@@ -25,8 +25,8 @@ CLI::Validator oddSegmentCount() {
 }
 }  // namespace
 
-void NecCommand::add(CLI::App& app) {
-  verb_ = app.add_subcommand("nec", "Print the antenna as a NEC-2 card deck");
+void NecCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
   verb_->add_option("--segments", segments_, "segments per element (odd; default 21)")
       ->check(oddSegmentCount());

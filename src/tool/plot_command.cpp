@@ -7,8 +7,8 @@
 
 namespace yagi::tool {
 
-void PlotCommand::add(CLI::App& app) {
-  verb_ = app.add_subcommand("plot", "Draw both radiation patterns and the figures as SVG");
+void PlotCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
   verb_->add_option("--svg", svg_, "the SVG file to write")->required();
   addLineImpedanceOption(*verb_, z0_);

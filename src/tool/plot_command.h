@@ -12,7 +12,8 @@ namespace yagi::tool {
 
 class PlotCommand {
  public:
-  void add(CLI::App& app);
+  // Adds the options to the verb yagi made for this command.
+  void add(CLI::App& verb);
   bool chosen() const { return verb_ && verb_->parsed(); }
   // Throws InputError for a bad file or an output that cannot be written.
   void run() const;

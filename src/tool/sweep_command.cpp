@@ -17,9 +17,8 @@ constexpr int kMostPoints = 100000;
 constexpr int kMostJobs = 1024;
 }  // namespace
 
-void SweepCommand::add(CLI::App& app) {
-  verb_ = app.add_subcommand(
-      "sweep", "Analyse one antenna at evenly spaced frequencies with its dimensions fixed");
+void SweepCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
   verb_->add_option("--from", settings_.from_mhz, "first frequency, MHz")
       ->required()

@@ -1,7 +1,9 @@
 #include "tool/yagi_cli.h"
 
 #include <CLI/CLI.hpp>
-#include <optional>
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -29,17 +31,19 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-// The first word that is no option names the verb. CLI11 would only say that a verb is
-// missing, so a mistyped one is named here.
-std::optional<std::string> unknownVerb(const CLI::App& app, int argc, const char* const* argv) {
+// The first word that is no option: the verb CLI11 will take, as yagi itself has no option
+// that takes a value. Empty when there is none.
+std::string verbWord(int argc, const char* const* argv) {
   for (int k = 1; k < argc; ++k) {
-    const std::string word = argv[k];
-    if (word.empty() || word[0] == '-') continue;
-    if (app.get_subcommands([&](const CLI::App* verb) { return verb->check_name(word); }).empty())
-      return word;
-    return std::nullopt;
+    if (argv[k][0] != '\0' && argv[k][0] != '-') return argv[k];
   }
-  return std::nullopt;
+  return "";
+}
+
+// CLI11 would only say that a verb is missing, so a mistyped one is named here.
+bool isUnknownVerb(const CLI::App& app, const std::string& word) {
+  return !word.empty() &&
+         app.get_subcommands([&](const CLI::App* verb) { return verb->check_name(word); }).empty();
 }
 
 }  // namespace
@@ -53,38 +57,75 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   std::string file;
   bool json = false;
   bool currents = false;
-  CLI::App* analyse = app.add_subcommand("analyse", "Analyse one antenna file and print its figures");
-  analyse->add_option("FILE.ANT", file, "the antenna file")->required();
-  analyse->add_flag("--json", json, "print one JSON object instead of the summary");
+  CLI::App* analyse = nullptr;
   GroundOptions ground;
-  ground.add(*analyse);
-  analyse->add_flag("--currents", currents,
-                    "also the current at every element's centre, relative to the driven element");
   SweepCommand sweep;
-  sweep.add(app);
   PlotCommand plot;
-  plot.add(app);
   NecCommand nec;
-  nec.add(app);
   OptimiseCommand optimise;
-  optimise.add(app);
   ToleranceCommand tolerance;
-  tolerance.add(app);
   StackCommand stack;
-  stack.add(app);
   BoomCommand boom;
-  boom.add(app);
   ScaleCommand scale;
-  scale.add(app);
   CutlistCommand cutlist;
-  cutlist.add(app);
   DesignCommand design;
-  design.add(app);
   ImportCommand importDeck;
-  importDeck.add(app);
+  // Every verb, in the order yagi --help lists them, and what builds its options.
+  struct Verb {
+    const char* name;
+    const char* about;
+    std::function<void(CLI::App&)> addOptions;
+  };
+  const Verb verbs[] = {
+      {"analyse", "Analyse one antenna file and print its figures",
+       [&](CLI::App& verb) {
+         analyse = &verb;
+         verb.add_option("FILE.ANT", file, "the antenna file")->required();
+         verb.add_flag("--json", json, "print one JSON object instead of the summary");
+         ground.add(verb);
+         verb.add_flag(
+             "--currents", currents,
+             "also the current at every element's centre, relative to the driven element");
+       }},
+      {"sweep", "Analyse one antenna at evenly spaced frequencies with its dimensions fixed",
+       [&](CLI::App& verb) { sweep.add(verb); }},
+      {"plot", "Draw both radiation patterns and the figures as SVG",
+       [&](CLI::App& verb) { plot.add(verb); }},
+      {"nec", "Print the antenna as a NEC-2 card deck", [&](CLI::App& verb) { nec.add(verb); }},
+      {"optimise", "Tune an antenna for gain, front-to-back ratio and match over a band",
+       [&](CLI::App& verb) { optimise.add(verb); }},
+      {"tolerance",
+       "Build errors by Monte Carlo: the spread of gain, F/B and SWR, and which element's "
+       "errors hurt most",
+       [&](CLI::App& verb) { tolerance.add(verb); }},
+      {"stack", "Identical bays fed in phase: the stacked gain, patterns and beamwidths",
+       [&](CLI::App& verb) { stack.add(verb); }},
+      {"boom", "The boom correction of the element lengths for a metal boom",
+       [&](CLI::App& verb) { boom.add(verb); }},
+      {"scale", "The same antenna at another frequency or in another unit",
+       [&](CLI::App& verb) { scale.add(verb); }},
+      {"cutlist", "The cutting list of an antenna: lengths, places, radii",
+       [&](CLI::App& verb) { cutlist.add(verb); }},
+      {"design", "A starting design from a published rule, trimmed by the analysis",
+       [&](CLI::App& verb) { design.add(verb); }},
+      {"import", "A NEC-2 deck of a straight-element Yagi as an antenna file",
+       [&](CLI::App& verb) { importDeck.add(verb); }},
+  };
+  // Building every verb's options is most of a short run's own work, so only the verb
+  // named gets its options: the parse cannot reach another verb, as yagi takes one verb
+  // only. Without a known verb (yagi --help, a mistyped verb) every verb is made with its
+  // name and description alone, which is all the list of verbs and the check of a name use.
+  const std::string word = verbWord(argc, argv);
+  const auto named = std::find_if(std::begin(verbs), std::end(verbs),
+                                  [&](const Verb& verb) { return word == verb.name; });
+  if (named != std::end(verbs)) {
+    named->addOptions(*app.add_subcommand(named->name, named->about));
+  } else {
+    for (const Verb& verb : verbs) app.add_subcommand(verb.name, verb.about);
+  }
 
-  if (const std::optional<std::string> verb = unknownVerb(app, argc, argv)) {
-    err << "yagi: unknown command '" << *verb << "'; try yagi --help\n";
+  if (isUnknownVerb(app, word)) {
+    err << "yagi: unknown command '" << word << "'; try yagi --help\n";
     return kBadInput;
   }
   try {
@@ -101,7 +142,7 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   }
 
   try {
-    if (analyse->parsed()) {
+    if (analyse && analyse->parsed()) {
       const AnalysedAntenna antenna = analyseAntennaFile(file);
       if (ground.given()) {
         out << ground.analyseReport(antenna, json);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "antenna/antenna_file.h"
 #include "support/sample_antennas.h"
@@ -152,6 +153,25 @@ TEST(YagiCli, HelpListsTheVerbsAndUsageErrorsAreStatus2) {
   EXPECT_EQ(yagiCli({}).status, 2);
   EXPECT_EQ(yagiCli({"frobnicate"}).status, 2);
   EXPECT_EQ(yagiCli({"analyse"}).status, 2);
+}
+
+// A named verb is built alone: each verb yagi --help lists must be found by its name.
+TEST(YagiCli, EveryListedVerbGivesItsOwnHelp) {
+  const std::string help = yagiCli({"--help"}).out;
+  const std::size_t list = help.find("Subcommands:\n");
+  ASSERT_NE(list, std::string::npos) << help;
+  std::istringstream lines(help.substr(list + 13));
+  int verbs = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string verb;
+    if (!(words >> verb)) continue;
+    ++verbs;
+    const CliRun run = yagiCli({verb, "--help"});
+    EXPECT_EQ(run.status, 0) << verb << ": " << run.err;
+    EXPECT_NE(run.out.find("\nUsage: yagi " + verb + " "), std::string::npos) << verb << "\n" << run.out;
+  }
+  EXPECT_EQ(verbs, 12) << help;
 }
 
 TEST(YagiCli, AnUnknownVerbIsNamed) {

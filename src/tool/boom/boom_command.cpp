@@ -23,8 +23,8 @@ CLI::Validator mountingWord() {
 
 }  // namespace
 
-void BoomCommand::add(CLI::App& app) {
-  verb_ = app.add_subcommand("boom", "The boom correction of the element lengths for a metal boom");
+void BoomCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   verb_->add_option("FILE.ANT", file_, "an antenna file: its elements with the lengths to cut");
   verb_
       ->add_option("--boom-diameter", diameter_,

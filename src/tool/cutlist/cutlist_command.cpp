@@ -8,8 +8,8 @@
 
 namespace yagi::tool {
 
-void CutlistCommand::add(CLI::App& app) {
-  verb_ = app.add_subcommand("cutlist", "The cutting list of an antenna: lengths, places, radii");
+void CutlistCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
   verb_->add_flag("--csv", csv_, "print CSV with a header line");
   diameterOption_ = verb_

@@ -9,9 +9,8 @@
 
 namespace yagi::tool {
 
-void DesignCommand::add(CLI::App& app) {
-  verb_ = app.add_subcommand("design",
-                             "A starting design from a published rule, trimmed by the analysis");
+void DesignCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   verb_->add_option("--rule", rule_, "nbs (NBS Technical Note 688) or dl6wu (DL6WU's long Yagi)")
       ->required()
       ->check(CLI::IsMember({"nbs", "dl6wu"}));

@@ -26,9 +26,8 @@ std::string deckText(const std::string& path) {
 
 }  // namespace
 
-void ImportCommand::add(CLI::App& app) {
-  verb_ =
-      app.add_subcommand("import", "A NEC-2 deck of a straight-element Yagi as an antenna file");
+void ImportCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   verb_->add_option("DECK.nec", deck_, "the NEC-2 card deck")->required();
   verb_->add_option("--out", out_, "the antenna file to write")->required();
   addUnitOption(*verb_, unit_, {Unit::kMm, Unit::kInch, Unit::kWavelength},

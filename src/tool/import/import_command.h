@@ -9,7 +9,8 @@ namespace yagi::tool {
 
 class ImportCommand {
  public:
-  void add(CLI::App& app);
+  // Adds the options to the verb yagi made for this command.
+  void add(CLI::App& verb);
   bool chosen() const { return verb_ && verb_->parsed(); }
   // Throws InputError for a deck that is no Yagi of the suite, with the reason.
   void run(std::ostream& out) const;

@@ -26,9 +26,8 @@ std::optional<double> given(const CLI::App& verb, const char* option, double val
 
 }  // namespace
 
-void OptimiseCommand::add(CLI::App& app) {
-  verb_ = app.add_subcommand("optimise",
-                             "Tune an antenna for gain, front-to-back ratio and match over a band");
+void OptimiseCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   CLI::App& v = *verb_;
   OptimiseRequest& q = request_;
   v.add_option("FILE.ANT", q.file, "the antenna file to start from")->required();

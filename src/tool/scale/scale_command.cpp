@@ -14,8 +14,8 @@
 
 namespace yagi::tool {
 
-void ScaleCommand::add(CLI::App& app) {
-  verb_ = app.add_subcommand("scale", "The same antenna at another frequency or in another unit");
+void ScaleCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
   frequencyOption_ = verb_->add_option("--frequency", frequency_, "the new frequency, MHz")
                          ->check(positiveFinite());

@@ -22,9 +22,8 @@ std::optional<double> spacingOf(const std::string& text) {
 
 }  // namespace
 
-void StackCommand::add(CLI::App& app) {
-  verb_ = app.add_subcommand(
-      "stack", "Identical bays fed in phase: the stacked gain, patterns and beamwidths");
+void StackCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   CLI::App& v = *verb_;
   v.add_option("FILE.ANT", file_, "the antenna file")->required();
   v.add_option("--bays", bays_, "number of bays")->required()->check(CLI::IsMember({2, 4}));

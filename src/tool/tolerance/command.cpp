@@ -22,10 +22,8 @@ constexpr int kBandPointsByDefault = 5;
 
 }  // namespace
 
-void ToleranceCommand::add(CLI::App& app) {
-  verb_ = app.add_subcommand(
-      "tolerance", "Build errors by Monte Carlo: the spread of gain, F/B and SWR, and which "
-                   "element's errors hurt most");
+void ToleranceCommand::add(CLI::App& verb) {
+  verb_ = &verb;
   CLI::App& v = *verb_;
   tolerance::ToleranceRequest& q = request_;
   v.add_option("FILE.ANT", file_, "the antenna file")->required();

@@ -13,7 +13,8 @@ namespace yagi::tool {
 
 class ToleranceCommand {
  public:
-  void add(CLI::App& app);
+  // Adds the options to the verb yagi made for this command.
+  void add(CLI::App& verb);
   bool chosen() const { return verb_ && verb_->parsed(); }
   // Throws InputError. Ctrl-C during the samples stops them and reports those gathered,
   // marked partial.
