@@ -6,6 +6,7 @@
 #include "calc/vector_math_avx2.h"
 
 #include <immintrin.h>
+#include <sys/platform/x86.h>
 
 #include <cstddef>
 
@@ -86,7 +87,9 @@ YAGI_AVX2 inline __m128 simpsonLanes(Sample sample, __m128 step) {
 
 }  // namespace
 
-bool supported() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
+// The C library's record of the processor's features, made when the program starts (and
+// counting what the operating system enables): no probing of our own.
+bool supported() { return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(FMA); }
 
 YAGI_AVX2 int sinCos(const double* x, double* s, double* c, int n) {
   int k = 0;

@@ -4,7 +4,7 @@
 
 #include "calc/vector_math_avx512.h"
 
-#include <cpuid.h>
+#include <sys/platform/x86.h>
 // GCC 12's AVX-512 intrinsics start from deliberately undefined vectors, which its
 // uninitialised-use analysis reports after inlining.
 #pragma GCC diagnostic push
@@ -41,14 +41,6 @@ inline __mmask8 laneMask(int k, int n) {
   return firstLanes(std::min(8, n - k));
 }
 
-// The operating system saves the mask and the full vector registers (XCR0 bits 1, 2, 5-7).
-bool zmmStateEnabled() {
-  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-  if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx) || !(ecx & bit_OSXSAVE)) return false;
-  unsigned lo = 0, hi = 0;
-  __asm__("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
-  return (lo & 0xe6u) == 0xe6u;
-}
 
 // sinCos4 of vector_math_avx2.cpp on eight lanes.
 YAGI_AVX512 inline void sinCos8(__m512d x, __m512d& s, __m512d& c) {
@@ -161,11 +153,12 @@ YAGI_AVX512 inline void pairedQuadDots(const double* a, const double* b, int len
 
 }  // namespace
 
+// The C library's record of the processor's features, made when the program starts; a
+// feature counts as active only where the operating system saves its registers.
 bool supported() {
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
-         __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
-         zmmStateEnabled();
+  return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(AVX512F) &&
+         CPU_FEATURE_ACTIVE(AVX512DQ) && CPU_FEATURE_ACTIVE(AVX512VL) &&
+         CPU_FEATURE_ACTIVE(AVX512BW);
 }
 
 // The entries past the last whole four are left to the C library, as by the four-lane
