@@ -1,11 +1,35 @@
 #include "calc/analysis_threads.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
+
+#include "calc/part_pool.h"
 
 namespace yagi::calc {
 
 namespace {
 thread_local int tThreads = 1;
+
+int hardwareThreads() {
+  static const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  return threads;
+}
+
+// Beyond this many the hand-offs cost more than the shorter parts save.
+constexpr int kAloneThreadCap = 8;
+
+void runInTurn(int count, const std::function<void(int)>& part) {
+  std::exception_ptr first;
+  for (int k = 0; k < count; ++k) {
+    try {
+      part(k);
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
 }  // namespace
 
 int analysisThreads() { return tThreads; }
@@ -17,7 +41,12 @@ ScopedAnalysisThreads::ScopedAnalysisThreads(int threads) : previous_(tThreads) 
 ScopedAnalysisThreads::~ScopedAnalysisThreads() { tThreads = previous_; }
 
 void forEachPart(int count, const std::function<void(int)>& part) {
-  for (int k = 0; k < count; ++k) part(k);
+  const int threads = std::min({tThreads, count, hardwareThreads()});
+  const ScopedAnalysisThreads serialInside(1);  // as on the pool's own threads
+  if (threads > 1 && runOnPool(count, threads - 1, part)) return;
+  runInTurn(count, part);
 }
+
+int threadsForAnalysisAlone() { return std::min(hardwareThreads(), kAloneThreadCap); }
 
 }  // namespace yagi::calc
