@@ -36,6 +36,8 @@ int analysisThreads() { return tThreads; }
 
 ScopedAnalysisThreads::ScopedAnalysisThreads(int threads) : previous_(tThreads) {
   tThreads = std::max(1, threads);
+  // Thread creation is slow next to a part: the pool grows meanwhile.
+  if (tThreads > 1) preparePool(std::min(tThreads, hardwareThreads()) - 1);
 }
 
 ScopedAnalysisThreads::~ScopedAnalysisThreads() { tThreads = previous_; }

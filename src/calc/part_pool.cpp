@@ -55,7 +55,8 @@ class PartPool {
   bool run(int count, int helpers, const std::function<void(int)>& part) {
     std::unique_lock<std::mutex> caller(run_, std::try_to_lock);
     if (!caller.owns_lock()) return false;
-    helpers = grow(std::min(helpers, kMaxHelpers));
+    helpers = std::min(helpers, kMaxHelpers);
+    want(helpers);
     part_ = &part;
     count_ = count;
     done_.store(0, std::memory_order_relaxed);
@@ -70,23 +71,31 @@ class PartPool {
     return true;
   }
 
-  int threads() {
-    const std::lock_guard<std::mutex> caller(run_);
-    return started_;
+  // Has the pool grow to this many helpers without waiting for them: the caller starts
+  // one, each new helper the next, and a job already posted is taken up by those that
+  // arrive while it runs.
+  void want(int helpers) {
+    int wanted = wanted_.load();
+    while (wanted < helpers && !wanted_.compare_exchange_weak(wanted, helpers)) {
+    }
+    startOne();
   }
 
+  int threads() const { return started_.load(); }
+
  private:
-  // Starts helpers up to the number asked for; returns how many there are for this job.
-  int grow(int helpers) {
+  void startOne() {
+    int started = started_.load();
+    do {
+      if (started >= wanted_.load()) return;
+    } while (!started_.compare_exchange_weak(started, started + 1));
     try {
-      while (started_ < helpers) {
-        std::thread(&PartPool::serve, this, started_, posted_.load()).detach();
-        ++started_;
-      }
+      std::thread(&PartPool::serve, this, started).detach();
     } catch (const std::system_error&) {
-      // No more threads to be had: the job runs on those there are.
+      // No more threads to be had: the jobs run on those there are.
+      started_.fetch_sub(1);
+      wanted_.store(started_.load());
     }
-    return std::min(helpers, started_);
   }
 
   void post(std::uint64_t job) {
@@ -100,7 +109,11 @@ class PartPool {
   // A helper's life: wait for a job, and take its parts if it is one of the job's helpers.
   // The pool is never destroyed, so neither is anything a helper touches, and sleeping
   // helpers do not keep the process from ending.
-  void serve(int index, std::uint64_t seen) {
+  void serve(int index) {
+    startOne();
+    // Generation 0 is none: a new helper looks at the job last posted, and finds nothing
+    // left to claim if it is over.
+    std::uint64_t seen = 0;
     for (;;) {
       seen = awaitJob(seen);
       if (index < static_cast<int>(seen & kMaxHelpers)) takeParts(seen >> kHelperBits);
@@ -149,7 +162,7 @@ class PartPool {
   }
 
   std::mutex run_;  // held by the caller whose job the pool runs
-  int started_ = 0;
+  std::atomic<int> wanted_{0}, started_{0};
   std::uint64_t generation_ = 0;
   // The job, written before it is posted and read by whoever has claimed one of its parts.
   const std::function<void(int)>* part_ = nullptr;
@@ -195,6 +208,8 @@ PartPool& pool() {
 bool runOnPool(int count, int helpers, const std::function<void(int)>& part) {
   return pool().run(count, helpers, part);
 }
+
+void preparePool(int helpers) { pool().want(std::min(helpers, kMaxHelpers)); }
 
 int poolThreads() { return pool().threads(); }
 

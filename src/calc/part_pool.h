@@ -12,6 +12,10 @@ namespace yagi::calc {
 // of the lowest part that threw. False, with nothing run, when another thread has the pool.
 bool runOnPool(int count, int helpers, const std::function<void(int)>& part);
 
+// Starts the pool's growth to this many helpers, without waiting for them, so that they
+// are there by the time the parts come.
+void preparePool(int helpers);
+
 // Threads the pool of this process has started.
 int poolThreads();
 

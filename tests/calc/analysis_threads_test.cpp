@@ -81,6 +81,19 @@ int processThreads() {
   return static_cast<int>(std::distance(begin(tasks), end(tasks)));
 }
 
+// The threads of this process once the pool has finished growing (it grows in the
+// background): the same count on a few looks in a row.
+int settledProcessThreads() {
+  int last = processThreads();
+  for (int same = 0, looks = 0; same < 5 && looks < 500; ++looks) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const int now = processThreads();
+    same = now == last ? same + 1 : 0;
+    last = now;
+  }
+  return last;
+}
+
 TEST(AnalysisThreads, OnePoolServesAnalysisAfterAnalysis) {
   const SharedBlock stored = test::storedExample("12EL2M");
   const int hardware = static_cast<int>(std::thread::hardware_concurrency());
@@ -88,8 +101,8 @@ TEST(AnalysisThreads, OnePoolServesAnalysisAfterAnalysis) {
     const ScopedAnalysisThreads all(16);
     test::analysed(stored);
   }
-  const int pool = poolThreads(), process = processThreads();
-  EXPECT_LE(pool, std::max(0, hardware - 1));
+  const int process = settledProcessThreads(), pool = poolThreads();
+  EXPECT_EQ(pool, std::max(0, std::min(16, hardware) - 1));
   for (int run = 0; run < 40; ++run) {
     const ScopedAnalysisThreads setting(1 + run % 16);
     test::analysed(stored);
