@@ -31,7 +31,7 @@ void runBcalc(ProgramContext& context) {
   stopOn(calc::checkAnalysisInput(record));
   AnalysisProgressDisplay display(context.console);
   {
-    const calc::ScopedAnalysisThreads alone(calc::threadsForAnalysisAlone());
+    const calc::ScopedAnalysisThreads alone(calc::kOneAnalysisProcessThreads);
     calc::analyse(record, display);
   }
   // An antenna the method cannot solve (elements closer than their radii, say) still goes

@@ -16,8 +16,8 @@ int hardwareThreads() {
   return threads;
 }
 
-// Beyond this many the hand-offs cost more than the shorter parts save.
-constexpr int kAloneThreadCap = 8;
+// Beyond this many the hand-offs cost more than the shorter parts of 42 elements save.
+constexpr int kAloneThreadCap = 4;
 
 void runInTurn(int count, const std::function<void(int)>& part) {
   std::exception_ptr first;

@@ -29,7 +29,7 @@ void relax() {
 
 // Idle helpers poll this long for the next job before they sleep: the gaps between the
 // parallel phases of one analysis, and between analyses run back to back, are shorter.
-constexpr auto kPollTime = std::chrono::microseconds(300);
+constexpr auto kPollTime = std::chrono::microseconds(100);
 // A job posted to the helpers: its generation and how many of them take part, in one word.
 constexpr int kHelperBits = 8;
 constexpr int kMaxHelpers = (1 << kHelperBits) - 1;

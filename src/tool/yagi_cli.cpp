@@ -103,7 +103,7 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
   try {
     if (analyse->parsed()) {
-      const calc::ScopedAnalysisThreads alone(calc::threadsForAnalysisAlone());
+      const calc::ScopedAnalysisThreads alone(calc::kOneAnalysisProcessThreads);
       const AnalysedAntenna antenna = analyseAntennaFile(file);
       if (ground.given()) {
         out << ground.analyseReport(antenna, json);

@@ -118,14 +118,26 @@ TEST(AnalysisThreads, AChildOfForkSharesItsPartsAmongThreadsOfItsOwn) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     alarm(30);  // a child waiting on the parent's threads would never end
+    // Each part waits for a second thread to arrive, which only a pool of the child's own
+    // can send.
     std::mutex lock;
     std::set<std::thread::id> threads;
-    forEachPart(8, [&](int) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      const std::lock_guard<std::mutex> guard(lock);
-      threads.insert(std::this_thread::get_id());
+    const auto latest = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    forEachPart(2, [&](int) {
+      {
+        const std::lock_guard<std::mutex> guard(lock);
+        threads.insert(std::this_thread::get_id());
+      }
+      for (;;) {
+        {
+          const std::lock_guard<std::mutex> guard(lock);
+          if (threads.size() > 1) return;
+        }
+        if (std::chrono::steady_clock::now() > latest) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
     });
-    _exit(threads.size() > 1 && poolThreads() == 3 ? 0 : 1);
+    _exit(threads.size() > 1 && poolThreads() == 1 ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
