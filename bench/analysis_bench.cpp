@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/analysis.h"
+#include "calc/analysis_threads.h"
 #include "calc/analysis_work.h"
 #include "calc/compute_patterns.h"
 #include "calc/kernel_integrals.h"
@@ -47,8 +48,8 @@ void countKernelEvaluations(benchmark::State& state, const SharedBlock& prepared
       evaluations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void wholeAnalysis(benchmark::State& state) {
-  SharedBlock record = preparedRecord(static_cast<int>(state.range(0)));
+void analyseRepeatedly(benchmark::State& state, int elements) {
+  SharedBlock record = preparedRecord(elements);
   countKernelEvaluations(state, record);
   // The analysis clears the two diagonal entries the patterns do not use; put them back
   // so that every run starts from the same record.
@@ -60,7 +61,18 @@ void wholeAnalysis(benchmark::State& state) {
     benchmark::DoNotOptimize(record.gain);
   }
 }
+
+void wholeAnalysis(benchmark::State& state) {
+  analyseRepeatedly(state, static_cast<int>(state.range(0)));
+}
 BENCHMARK(wholeAnalysis)->Arg(3)->Arg(12)->Arg(42)->Unit(benchmark::kMicrosecond);
+
+// The largest antenna with its parts shared among state.range(0) threads.
+void wholeAnalysisThreads(benchmark::State& state) {
+  const calc::ScopedAnalysisThreads threads(static_cast<int>(state.range(0)));
+  analyseRepeatedly(state, 42);
+}
+BENCHMARK(wholeAnalysisThreads)->Arg(1)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 // The same antennas through the model's entry: a record built from the antenna, the
 // editor's preparation and every check, the analysis, and the antenna and result back.
@@ -115,15 +127,23 @@ void solveCurrents(benchmark::State& state) {
 }
 BENCHMARK(solveCurrents)->Unit(benchmark::kMicrosecond);
 
-void computePatterns(benchmark::State& state) {
+void patternsRepeatedly(benchmark::State& state, int threads) {
   PhaseFixture f;
   calc::KernelIntegrals(f.record, f.work);
   calc::ThreeTermAlgebra(f.record, f.work);
   calc::createSolutionStorage(f.record, f.work, f.record.element_count);
   calc::SolveCurrents(f.record, f.work, f.silent);
+  const calc::ScopedAnalysisThreads inside(threads);
   for (auto _ : state) calc::ComputePatterns(f.record, f.silent);
 }
+
+void computePatterns(benchmark::State& state) { patternsRepeatedly(state, 1); }
 BENCHMARK(computePatterns)->Unit(benchmark::kMicrosecond);
+
+void computePatternsThreads(benchmark::State& state) {
+  patternsRepeatedly(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(computePatternsThreads)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

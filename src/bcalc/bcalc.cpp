@@ -3,6 +3,7 @@
 #include "bcalc/analysis_progress_display.h"
 #include "calc/analysis.h"
 #include "calc/analysis_input_check.h"
+#include "calc/analysis_threads.h"
 #include "shared/runtime_error.h"
 
 namespace yagi {
@@ -29,7 +30,10 @@ void runBcalc(ProgramContext& context) {
   SharedBlock& record = context.record;
   stopOn(calc::checkAnalysisInput(record));
   AnalysisProgressDisplay display(context.console);
-  calc::analyse(record, display);
+  {
+    const calc::ScopedAnalysisThreads alone(calc::kOneAnalysisProcessThreads);
+    calc::analyse(record, display);
+  }
   // An antenna the method cannot solve (elements closer than their radii, say) still goes
   // back to the user with its geometry, so that nothing typed is lost.
   if (calc::checkAnalysisResults(record)) clearResults(record);

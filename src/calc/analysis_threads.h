@@ -24,9 +24,19 @@ class ScopedAnalysisThreads {
   int previous_;
 };
 
+// Threads for analyses that run alone, one after another, in a program that goes on (the
+// results program's band sweep): the processor's, up to the number beyond which the parts
+// of an analysis are too few and too short to gain from more.
+int threadsForAnalysisAlone();
+
+// Threads for the one analysis of a program that ends after it (the analyse verb, the
+// analysis program): in a fresh process, starting helpers costs more than they save.
+inline constexpr int kOneAnalysisProcessThreads = 1;
+
 // Runs part(k) once for every k from 0 to count - 1 on up to analysisThreads() threads,
 // the calling one among them, and returns when all are done. Parts write only their own
-// results.
+// results; inside a part analysisThreads() is 1. When parts throw, the others still run
+// and the exception of the lowest part is thrown here at the end.
 void forEachPart(int count, const std::function<void(int)>& part);
 
 }  // namespace yagi::calc

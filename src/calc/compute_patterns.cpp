@@ -8,7 +8,9 @@
 
 #include "antenna/reflector_arrangement.h"
 #include "calc/analysis_constants.h"
+#include "calc/analysis_threads.h"
 #include "calc/element_range.h"
+#include "calc/pattern_plane_angles.h"
 #include "calc/vector_math.h"
 
 namespace yagi::calc {
@@ -39,83 +41,32 @@ ElementShape elementShape(float length) {
            std::sin(static_cast<double>(half)), std::cos(static_cast<double>(half))}};
 }
 
-// Polar angles with their cosines and sines in single precision and the reciprocals the
-// factors divide by. Inside the factors double precision: near 60 degrees both the
-// numerator and the denominator of the half-wave term vanish, and single-precision
-// rounding there would leave little of their ratio.
-class PolarAngleTable {
- public:
-  void add(double cosTheta, double sinTheta) {
-    const double c = static_cast<float>(cosTheta), s = static_cast<float>(sinTheta);
-    ct_.push_back(c);
-    st_.push_back(s);
-    invCtSt_.push_back(1 / (c * s));
-    invQuadratic_.push_back(1 / (1 - 4 * c * c));
-    invCt_.push_back(1 / c);
-  }
-  vec::PolarAngles view() const {
-    return {ct_.data(), st_.data(), invCtSt_.data(), invQuadratic_.data(), invCt_.data()};
-  }
-  float ct(int a) const { return static_cast<float>(ct_[a]); }
-  float st(int a) const { return static_cast<float>(st_[a]); }
-  int size() const { return static_cast<int>(ct_.size()); }
-
- private:
-  std::vector<double> ct_, st_, invCtSt_, invQuadratic_, invCt_;
+// What the parts of the patterns read of each element: its coefficients relative to A,
+// its shape, where it stands, and its factors in the perpendicular plane (the same at
+// every azimuth there).
+struct ElementInput {
+  Complex b, d;
+  ElementShape shape;
+  PhaseGeometry phase;
+  float f2 = 0, f1 = 0;
 };
 
-// Far field of the driven element's sine term per unit A.
-float sineTermField(float kh2, float ct, float st) {
-  const double kc = static_cast<double>(kh2) * ct;
-  return static_cast<float>((std::cos(kc) - std::cos(static_cast<double>(kh2))) / st);
-}
-
-struct ElementTable {
-  std::vector<Complex> b, d;  // coefficients relative to A
-  std::vector<ElementShape> shape;
-  std::vector<PhaseGeometry> phase;
-};
-
-ElementTable elementTable(const SharedBlock& rec, const ElementRange& r) {
+void elementInputs(const SharedBlock& rec, const ElementRange& r, const PatternPlaneAngles& angles,
+                   std::vector<ElementInput>& inputs) {
   const Complex a{rec.drive_coef_re, rec.drive_coef_im};
-  ElementTable t;
+  const double ct = static_cast<float>(angles.broadside.ct[0]);
+  inputs.clear();
   for (int e = r.first; e <= r.last; ++e) {
-    t.b.push_back(divide({rec.term2_re(e), rec.term2_im(e)}, a));
-    t.d.push_back(divide({rec.term1_re(e), rec.term1_im(e)}, a));
-    t.shape.push_back(elementShape(rec.length(e)));
-    t.phase.push_back(phaseGeometry(rec, e));
+    ElementInput& in = inputs.emplace_back();
+    in.b = divide({rec.term2_re(e), rec.term2_im(e)}, a);
+    in.d = divide({rec.term1_re(e), rec.term1_im(e)}, a);
+    in.shape = elementShape(rec.length(e));
+    in.phase = phaseGeometry(rec, e);
+    const double kc2 = in.shape.ke * ct;
+    const double s = std::sin(kc2), c = std::cos(kc2);
+    vec::elementFactors(in.shape.sines, angles.broadside.from(0), &s, &c, 1, &in.f2, &in.f1);
   }
-  return t;
 }
-
-// The pattern sums S of every angle, element by element in ascending order. factors(e, g2,
-// g1) gives the element's factors at every angle, position(e, a) its phase position.
-class PatternSums {
- public:
-  explicit PatternSums(int angles)
-      : n_(angles), re_(static_cast<std::size_t>(angles)), im_(re_.size()), phase_(re_.size()),
-        sine_(re_.size()), cosine_(re_.size()), g2_(re_.size()), g1_(re_.size()) {}
-
-  template <class Factors, class Position>
-  void sum(const ElementTable& t, Factors factors, Position position) {
-    std::fill(re_.begin(), re_.end(), 0.0f);
-    std::fill(im_.begin(), im_.end(), 0.0f);
-    for (std::size_t e = 0; e < t.b.size(); ++e) {
-      for (int a = 0; a < n_; ++a) phase_[a] = kTwoPi * position(static_cast<int>(e), a);
-      vec::sinCos(phase_.data(), sine_.data(), cosine_.data(), n_);
-      factors(static_cast<int>(e), g2_.data(), g1_.data());
-      vec::addElementField(t.b[e].re, t.b[e].im, t.d[e].re, t.d[e].im, g2_.data(), g1_.data(),
-                           sine_.data(), cosine_.data(), re_.data(), im_.data(), n_);
-    }
-  }
-  Complex at(int a) const { return {re_[a], im_[a]}; }
-
- private:
-  int n_;
-  std::vector<float> re_, im_;
-  std::vector<double> phase_, sine_, cosine_;
-  std::vector<float> g2_, g1_;
-};
 
 // |S / I0|^2 with the sine-term field added to S.
 float patternValue(Complex s, float f0, Complex i0) {
@@ -126,16 +77,97 @@ float patternValue(Complex s, float f0, Complex i0) {
   return q * q + p * p;
 }
 
-// Angles of indices 181 down to 1 (position a = 181 - idx): (idx - offset) degrees.
-std::vector<double> angleRadians(float offset) {
-  std::vector<double> angles;
-  for (int idx = kPatternPoints; idx >= 1; --idx)
-    angles.push_back((static_cast<float>(idx) - offset) * kPi / 180);
-  return angles;
+// Everything the parts of the two patterns read, and the values they write (positions a).
+struct PatternJob {
+  const PatternPlaneAngles& angles;
+  const std::vector<ElementInput>& elements;
+  Complex i0;
+  float kh2 = 0;      // k times the driven element's half length
+  double cosKh2 = 0;  // its cosine, for the sine-term field of the first plane
+  float f0 = 0;       // the sine-term field in the perpendicular plane
+  int chunk = kPatternPoints;
+  float values1[kPatternPoints]{}, values2[kPatternPoints]{};
+};
+
+// The pattern sums S of the angles from position first on, n of them, element by element
+// in ascending order: the same values however the angles are split into chunks, as long as
+// each chunk starts at a multiple of the vector loops' width.
+class ChunkSums {
+ public:
+  ChunkSums(int first, int n) : first_(first), n_(n) {}
+
+  // The plane of the elements and the boom (azimuth 0): the factors change with the angle.
+  void plane1(PatternJob& job) {
+    const vec::PolarAngles polar = job.angles.plane1.from(first_);
+    for (const ElementInput& e : job.elements) {
+      for (int a = 0; a < n_; ++a) {
+        phase_[a] = kTwoPi * e.phase.at(1.0f, 0.0f, static_cast<float>(polar.st[a]));
+        kc_[a] = e.shape.ke * polar.ct[a];
+      }
+      vec::sinCos(phase_, sine_, cosine_, n_);
+      vec::sinCos(kc_, sinKc_, cosKc_, n_);
+      vec::elementFactors(e.shape.sines, polar, sinKc_, cosKc_, n_, g2_, g1_);
+      add(e);
+    }
+    for (int a = 0; a < n_; ++a) {
+      const auto ct = static_cast<float>(polar.ct[a]), st = static_cast<float>(polar.st[a]);
+      const double kc = static_cast<double>(job.kh2) * ct;
+      const auto f0 = static_cast<float>((std::cos(kc) - job.cosKh2) / st);
+      job.values1[first_ + a] = patternValue({re_[a], im_[a]}, f0, job.i0);
+    }
+  }
+
+  // The plane perpendicular to the elements (polar angle 90 degrees): the factors are
+  // fixed, the azimuth runs from the boom round.
+  void plane2(PatternJob& job) {
+    const float* cp = job.angles.cosPsi + first_;
+    const float* sp = job.angles.sinPsi + first_;
+    const auto st = static_cast<float>(job.angles.broadside.st[0]);
+    for (const ElementInput& e : job.elements) {
+      for (int k = 0; k < n_; ++k) phase_[k] = kTwoPi * e.phase.at(cp[k], sp[k], st);
+      vec::sinCos(phase_, sine_, cosine_, n_);
+      std::fill_n(g2_, n_, e.f2);
+      std::fill_n(g1_, n_, e.f1);
+      add(e);
+    }
+    for (int k = 0; k < n_; ++k)
+      job.values2[first_ + k] = patternValue({re_[k], im_[k]}, job.f0, job.i0);
+  }
+
+ private:
+  void add(const ElementInput& e) {
+    vec::addElementField(e.b.re, e.b.im, e.d.re, e.d.im, g2_, g1_, sine_, cosine_, re_, im_, n_);
+  }
+
+  int first_, n_;
+  float re_[kPatternPoints]{}, im_[kPatternPoints]{};
+  double phase_[kPatternPoints], sine_[kPatternPoints], cosine_[kPatternPoints];
+  double kc_[kPatternPoints], sinKc_[kPatternPoints], cosKc_[kPatternPoints];
+  float g2_[kPatternPoints], g1_[kPatternPoints];
+};
+
+// Angles per part: the whole plane on one thread; on more, chunks of a multiple of 16
+// angles (the widest vector loop) small enough to share out.
+int chunkAngles(int threads) {
+  if (threads <= 1) return kPatternPoints;
+  const int per = (kPatternPoints + threads - 1) / threads;
+  return std::max(16, (per + 15) / 16 * 16);
+}
+
+// Part p: chunk p of the second plane, then of the first (parts are taken from the top
+// down, and the first plane's are the larger, so they go first).
+void runPatternPart(PatternJob& job, int part) {
+  const int chunks = (kPatternPoints + job.chunk - 1) / job.chunk;
+  const int first = part % chunks * job.chunk;
+  ChunkSums sums(first, std::min(job.chunk, kPatternPoints - first));
+  if (part >= chunks)
+    sums.plane1(job);
+  else
+    sums.plane2(job);
 }
 
 // Stores the values of positions a = 181 - idx and returns their maximum.
-float storePattern(BoundedArray& pattern, const std::vector<float>& values) {
+float storePattern(BoundedArray& pattern, const float* values) {
   float maximum = 0;
   for (int a = 0; a < kPatternPoints; ++a) {
     const float v = values[a];
@@ -167,39 +199,31 @@ void ComputePatterns(SharedBlock& rec, AnalysisObserver& observer) {
   const ElementRange r = analysisElements(rec);
   rec.distance(1, 1) = 0;
   rec.distance(2, 2) = 0;  // the driven element is the origin of the phases
-  const ElementTable t = elementTable(rec, r);
-  constexpr int kAngles = kPatternPoints;
+  const PatternPlaneAngles& angles = patternPlaneAngles();
+  thread_local std::vector<ElementInput> elements;
+  elementInputs(rec, r, angles, elements);
 
   const float h2 = rec.length(2) / 2;
   const auto kh2 = static_cast<float>(h2 * kTwoPi);
-  const Complex b2 = t.b[2 - r.first], d2 = t.d[2 - r.first];
+  const Complex b2 = elements[2 - r.first].b, d2 = elements[2 - r.first].d;
   const auto sinKh2 = static_cast<float>(std::sin(static_cast<double>(kh2)));
   const auto cosKh2 = static_cast<float>(std::cos(static_cast<double>(kh2)));
   const auto cosHalfKh2 = static_cast<float>(std::cos(static_cast<double>(kh2) / 2));
-  const Complex i0{sinKh2 + (1 - cosKh2) * b2.re + (1 - cosHalfKh2) * d2.re,
-                   (1 - cosKh2) * b2.im + (1 - cosHalfKh2) * d2.im};
-  PatternSums sums(kAngles);
-  std::vector<float> values(kAngles);
+  const float ct = static_cast<float>(angles.broadside.ct[0]),
+              st = static_cast<float>(angles.broadside.st[0]);
+  const double h2ct = static_cast<double>(h2) * ct;
+  PatternJob job{angles,
+                 elements,
+                 {sinKh2 + (1 - cosKh2) * b2.re + (1 - cosHalfKh2) * d2.re,
+                  (1 - cosKh2) * b2.im + (1 - cosHalfKh2) * d2.im},
+                 kh2,
+                 std::cos(static_cast<double>(kh2)),
+                 static_cast<float>((std::cos(h2ct * kTwoPi) - std::cos(h2 * kTwoPi)) / st),
+                 chunkAngles(analysisThreads())};
+  const int chunks = (kPatternPoints + job.chunk - 1) / job.chunk;
+  forEachPart(2 * chunks, [&job](int part) { runPatternPart(job, part); });
 
-  // The plane of the elements and the boom (azimuth 0): the factors change with the angle.
-  const std::vector<double> theta = angleRadians(kPlane1AngleOffset);
-  std::vector<double> sinTheta(kAngles), cosTheta(kAngles), kc(kAngles), sinKc(kAngles),
-      cosKc(kAngles);
-  vec::sinCos(theta.data(), sinTheta.data(), cosTheta.data(), kAngles);
-  PolarAngleTable polar;
-  for (int a = 0; a < kAngles; ++a) polar.add(cosTheta[a], sinTheta[a]);
-  sums.sum(
-      t,
-      [&](int e, float* g2, float* g1) {
-        for (int a = 0; a < kAngles; ++a) kc[a] = t.shape[e].ke * polar.view().ct[a];
-        vec::sinCos(kc.data(), sinKc.data(), cosKc.data(), kAngles);
-        vec::elementFactors(t.shape[e].sines, polar.view(), sinKc.data(), cosKc.data(), kAngles,
-                            g2, g1);
-      },
-      [&](int e, int a) { return t.phase[e].at(1.0f, 0.0f, polar.st(a)); });
-  for (int a = 0; a < kAngles; ++a)
-    values[a] = patternValue(sums.at(a), sineTermField(kh2, polar.ct(a), polar.st(a)), i0);
-  const float max1 = storePattern(rec.pattern_1, values);
+  const float max1 = storePattern(rec.pattern_1, job.values1);
   patternToDb(rec.pattern_1, max1);
 
   // Input impedance for a generator of 1 V, and the gain from the first plane's maximum.
@@ -218,34 +242,7 @@ void ComputePatterns(SharedBlock& rec, AnalysisObserver& observer) {
                                 std::log(10.0));
   rec.gain_copy = rec.gain;
 
-  // The plane perpendicular to the elements (polar angle 90 degrees): the factors are
-  // fixed, the azimuth runs from the boom round.
-  PolarAngleTable broadside;
-  broadside.add(std::cos(kPlane2Theta), std::sin(kPlane2Theta));
-  const float ct = broadside.ct(0), st = broadside.st(0);
-  const double h2ct = static_cast<double>(h2) * ct;
-  const float f0 = static_cast<float>((std::cos(h2ct * kTwoPi) - std::cos(h2 * kTwoPi)) / st);
-  const std::vector<double> psi = angleRadians(kPlane2AngleOffset);
-  std::vector<double> sinPsi(kAngles), cosPsi(kAngles);
-  vec::sinCos(psi.data(), sinPsi.data(), cosPsi.data(), kAngles);
-  std::vector<float> cp(kAngles), sp(kAngles);
-  for (int k = 0; k < kAngles; ++k) {
-    cp[k] = static_cast<float>(cosPsi[k]);
-    sp[k] = static_cast<float>(sinPsi[k]);
-  }
-  sums.sum(
-      t,
-      [&](int e, float* g2, float* g1) {
-        const double kc2 = t.shape[e].ke * ct;
-        const double s = std::sin(kc2), c = std::cos(kc2);
-        float f2, f1;
-        vec::elementFactors(t.shape[e].sines, broadside.view(), &s, &c, 1, &f2, &f1);
-        std::fill_n(g2, kAngles, f2);
-        std::fill_n(g1, kAngles, f1);
-      },
-      [&](int e, int k) { return t.phase[e].at(cp[k], sp[k], st); });
-  for (int k = 0; k < kAngles; ++k) values[k] = patternValue(sums.at(k), f0, i0);
-  const float max2 = storePattern(rec.pattern_2, values);
+  const float max2 = storePattern(rec.pattern_2, job.values2);
   patternToDb(rec.pattern_2, max2);
   observer.onEvent(AnalysisEvent::kPatternsFinished);
 }

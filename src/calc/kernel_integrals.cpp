@@ -416,7 +416,11 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
   const std::vector<Block> blocks = outputBlocks(record, work);
   for (const Block& block : blocks)
     block.require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, kMaxTerms);
-  thread_local Plan p;
+  // The calling thread's plan, kept for its next analysis; the parts below run on other
+  // threads too and reach it through this reference (a thread_local named in them would be
+  // their own).
+  thread_local Plan callersPlan;
+  Plan& p = callersPlan;
   planPairs(record, r, p);
   if (p.sources.size() < static_cast<std::size_t>(p.count))
     p.sources.resize(static_cast<std::size_t>(p.count));

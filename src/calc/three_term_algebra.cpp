@@ -107,7 +107,10 @@ void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
   for (const Block* a : {&out.interVector, &out.rhs1, &out.rhs2})
     a->require(0, r.first, r.last).require(1, 1, kLayers);
   std::vector<MatchingTerms> terms;
-  thread_local MatchingTable table;
+  // Kept for this thread's next analysis; the parts reach it through the reference (a
+  // thread_local named inside them would be their own thread's).
+  thread_local MatchingTable callersTable;
+  MatchingTable& table = callersTable;
   std::vector<double>& invDet = table.invDet;
   for (std::vector<double>* v : {&table.e, &table.f, &table.g, &table.q, &table.c1, &invDet})
     v->clear();

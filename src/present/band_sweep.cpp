@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "antenna/antenna_scaling.h"
+#include "calc/analysis_threads.h"
 #include "calc/antenna_analysis.h"
 #include "calc/even_frequencies.h"
 
@@ -57,6 +58,8 @@ BandSweep sweepBand(const Antenna& antenna, const BandSettings& settings) {
     sweep.problem = "lengths in Wavel. need a frequency to become physical dimensions";
     return sweep;
   }
+  // The points run one after another, each sharing its parts among the processor's threads.
+  const calc::ScopedAnalysisThreads alone(calc::threadsForAnalysisAlone());
   for (double f : bandFrequencies(antenna.frequency, settings))
     sweep.points.push_back(calc::analyseSweepPoint(*physical, static_cast<float>(f), settings.z0));
   for (const calc::SweepPoint& p : sweep.points) {

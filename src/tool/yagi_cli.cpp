@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "calc/analysis_threads.h"
 #include "shared/exit_cleanup.h"
 
 #include "tool/analysis_report.h"
@@ -143,6 +144,7 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
   try {
     if (analyse && analyse->parsed()) {
+      const calc::ScopedAnalysisThreads alone(calc::kOneAnalysisProcessThreads);
       const AnalysedAntenna antenna = analyseAntennaFile(file);
       if (ground.given()) {
         out << ground.analyseReport(antenna, json);

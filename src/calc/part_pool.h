@@ -1,0 +1,22 @@
+#pragma once
+// The worker threads that share the parts of an analysis with the thread that runs it.
+// They are started when first needed, as many as have been asked for, and kept for every
+// later analysis; between analyses they wait briefly on a counter, then sleep.
+
+#include <functional>
+
+namespace yagi::calc {
+
+// Runs part(k) for every k from 0 to count - 1 (in no set order) on the calling thread
+// and up to helpers pool threads, and returns when all are done, rethrowing the exception
+// of the lowest part that threw. False, with nothing run, when another thread has the pool.
+bool runOnPool(int count, int helpers, const std::function<void(int)>& part);
+
+// Starts the pool's growth to this many helpers, without waiting for them, so that they
+// are there by the time the parts come.
+void preparePool(int helpers);
+
+// Threads the pool of this process has started.
+int poolThreads();
+
+}  // namespace yagi::calc
