@@ -100,6 +100,12 @@ void kernelIntegrals(benchmark::State& state) {
 }
 BENCHMARK(kernelIntegrals)->Unit(benchmark::kMicrosecond);
 
+void kernelIntegralsThreads(benchmark::State& state) {
+  const calc::ScopedAnalysisThreads threads(static_cast<int>(state.range(0)));
+  kernelIntegrals(state);
+}
+BENCHMARK(kernelIntegralsThreads)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMicrosecond);
+
 void kernelIntegralsDirect(benchmark::State& state) {
   PhaseFixture f;
   for (auto _ : state) calc::KernelIntegralsByDirectEvaluation(f.record, f.work);

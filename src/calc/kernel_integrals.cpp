@@ -126,6 +126,19 @@ struct SourceElement {
   float step = 0;
   float term[kMaxTerms][kNine];
   std::vector<GaussSampling> gauss;  // slots by sub-interval count, filled on demand
+  // The quotients of the centre of a field element seen from this source's Gauss samples
+  // depend only on the sub-interval count and the distance: pairs that share both share
+  // one row (rows of the pool one after the other).
+  struct CentreRow {
+    int count = 0;
+    float b2 = 0;
+    std::size_t at = 0;
+  };
+  std::vector<CentreRow> centres;
+  std::vector<double> centrePool;
+  // Real parts of the near pairs (field element j, this source), by the Gauss rule: for
+  // field element j from kNearPerField * (j - first), kernel by kernel, term by term.
+  std::vector<float> near;
 
   void reset(const SharedBlock& b, int i) {
     length = b.length(i);
@@ -154,28 +167,18 @@ struct SourceElement {
   }
 };
 
-// The quotients of the centre of a field element seen from a source element's Gauss
-// samples depend only on the source, the sub-interval count and the distance: pairs that
-// share all three share one row.
-struct CentreRow {
-  int source = 0;
-  int count = 0;
-  float b2 = 0;
-  std::size_t at = 0;  // offset of the row in the pool
-};
 
-// What every field element reads and nobody writes while they run: the source elements,
-// the pairs' squared distances and sub-interval counts, the Simpson samples and current
-// terms side by side (entry k * padded + i is sample k of source i), and the centre rows
-// of the near pairs.
+// What every field element reads and nobody writes while they run: the source elements
+// with their centre rows, the pairs' squared distances and sub-interval counts, and the
+// Simpson samples and current terms side by side (entry k * padded + i is sample k of
+// source i). The pair tables are by source (entry i * count + j), each source's column
+// written by the part that prepares it.
 struct Plan {
   int first = 0, count = 0, padded = 0;
   std::vector<SourceElement> sources;
-  std::vector<float> b2;        // [j * count + i]
-  std::vector<int> intervals;   // [j * count + i]
-  std::vector<int> centreOf;    // [j * count + i]: index into centres for near pairs
-  std::vector<CentreRow> centres;
-  std::vector<double> centrePool;
+  std::vector<float> b2;
+  std::vector<int> intervals;
+  std::vector<int> centreOf;  // near pairs: index into the source's centre rows
   std::vector<double> simpsonZ;
   std::vector<double> simpsonTerm[2];
   std::vector<float> simpsonStep;
@@ -185,15 +188,17 @@ struct Plan {
   std::size_t stagedPerField = 0;
   std::vector<float> staged;
 
-  int pair(int j, int i) const { return (j - first) * count + (i - first); }
+  int pair(int j, int i) const { return (i - first) * count + (j - first); }
   float* stagedField(int j) { return staged.data() + (j - first) * stagedPerField; }
 };
 
 constexpr int kBlocks = 6;  // real and imaginary parts of the three kernels
+constexpr int kNearPerField = 3 * kMaxTerms;
+int nearIndex(int kernel, int m) { return kernel * kMaxTerms + (m - 1); }
 int blockIndex(int kernel, bool imaginary) { return kernel * 2 + (imaginary ? 1 : 0); }
 
-// The pairs' distances and sub-interval counts, and which centre rows the near pairs need.
-void planPairs(const SharedBlock& record, const ElementRange& r, Plan& p) {
+// Room for an analysis of the range's elements.
+void sizePlan(const ElementRange& r, Plan& p) {
   p.first = r.first;
   p.count = r.count();
   p.padded = paddedCount(p.count);
@@ -201,26 +206,31 @@ void planPairs(const SharedBlock& record, const ElementRange& r, Plan& p) {
   atLeast(p.b2, pairs);
   atLeast(p.intervals, pairs);
   atLeast(p.centreOf, pairs);
-  p.centres.clear();
+  if (p.sources.size() < static_cast<std::size_t>(p.count))
+    p.sources.resize(static_cast<std::size_t>(p.count));
+}
+
+// Source element i's pairs: their distances and sub-interval counts, and which centre
+// rows its near pairs need.
+void planSource(const SharedBlock& record, Plan& p, int i) {
+  SourceElement& s = p.sources[static_cast<std::size_t>(i - p.first)];
+  s.centres.clear();
   std::size_t pool = 0;
-  for (int i = r.first; i <= r.last; ++i) {
-    const auto firstOfSource = p.centres.size();
-    for (int j = r.first; j <= r.last; ++j) {
-      const float d = record.distance(j, i);
-      const int at = p.pair(j, i);
-      p.b2[at] = d * d;
-      p.intervals[at] = subIntervalCount(d);
-      if (p.intervals[at] == 1) continue;
-      const auto same = std::find_if(
-          p.centres.begin() + static_cast<std::ptrdiff_t>(firstOfSource), p.centres.end(),
-          [&](const CentreRow& c) { return c.count == p.intervals[at] && c.b2 == p.b2[at]; });
-      p.centreOf[at] = static_cast<int>(same - p.centres.begin());
-      if (same != p.centres.end()) continue;
-      p.centres.push_back({i, p.intervals[at], p.b2[at], pool});
-      pool += static_cast<std::size_t>(p.intervals[at]) * kGaussPoints;
-    }
+  for (int j = p.first; j < p.first + p.count; ++j) {
+    const float d = record.distance(j, i);
+    const int at = p.pair(j, i);
+    p.b2[at] = d * d;
+    p.intervals[at] = subIntervalCount(d);
+    if (p.intervals[at] == 1) continue;
+    const auto same = std::find_if(s.centres.begin(), s.centres.end(), [&](const auto& c) {
+      return c.count == p.intervals[at] && c.b2 == p.b2[at];
+    });
+    p.centreOf[at] = static_cast<int>(same - s.centres.begin());
+    if (same != s.centres.end()) continue;
+    s.centres.push_back({p.intervals[at], p.b2[at], pool});
+    pool += static_cast<std::size_t>(p.intervals[at]) * kGaussPoints;
   }
-  atLeast(p.centrePool, pool);
+  atLeast(s.centrePool, pool);
 }
 
 // The Simpson samples and terms of every source side by side, padded with the first.
@@ -240,15 +250,15 @@ void sideBySide(Plan& p) {
     step[i] = p.sources[static_cast<std::size_t>(i < p.count ? i : 0)].step;
 }
 
-// Source element i's Gauss samplings, and the centre rows that belong to it.
-void prepareSource(const SharedBlock& record, Plan& p, int i) {
+// Source element i's pairs, its samples and current terms, and its centre rows.
+void prepareSamplings(const SharedBlock& record, Plan& p, int i) {
+  planSource(record, p, i);
   SourceElement& s = p.sources[static_cast<std::size_t>(i - p.first)];
   s.reset(record, i);
-  for (const CentreRow& c : p.centres) {
-    if (c.source != i) continue;
+  for (const auto& c : s.centres) {
     s.needGauss(c.count);
     const GaussSampling& g = s.gaussFor(c.count);
-    vec::waveCosineQuotients(g.z.data(), g.samples, c.b2, 0.0, true, p.centrePool.data() + c.at);
+    vec::waveCosineQuotients(g.z.data(), g.samples, c.b2, 0.0, true, s.centrePool.data() + c.at);
   }
 }
 
@@ -270,11 +280,11 @@ struct KernelValues {
 
 // What one field element's evaluation writes; one per thread, kept between analyses.
 struct FieldScratch {
+  std::vector<float> pairB2;
+  std::vector<int> intervals;
   std::vector<double> b2, qc, qs;
   KernelValues re, im;
   std::vector<float> rule[2];
-  std::vector<double> qEnd, qUpper;
-  KernelValues gauss;
 };
 
 // From the Simpson quotients q (rows as above) to the kernel values.
@@ -305,15 +315,58 @@ float gaussIntegral(const double* kernel, const double* weightedTerm, int sample
   return total;
 }
 
-// Every integral of field element j, into its stretch of the staged results.
+// What the near pairs of one source need for a field element, kept by each thread.
+struct NearScratch {
+  std::vector<double> qEnd, qUpper;
+  KernelValues kernel;
+};
+
+// Source element i's samplings and centre rows, then the real parts of its near pairs,
+// all on one thread, which finds the source's samples in its own cache.
+void prepareSource(const SharedBlock& record, Plan& p, int i) {
+  prepareSamplings(record, p, i);
+  thread_local NearScratch f;
+  SourceElement& s = p.sources[static_cast<std::size_t>(i - p.first)];
+  float* near = atLeast(s.near, static_cast<std::size_t>(kNearPerField * p.count));
+  for (int j = p.first; j < p.first + p.count; ++j) {
+    const auto at = static_cast<std::size_t>(p.pair(j, i));
+    const int c = p.intervals[at];
+    if (c == 1) continue;
+    const double hj = record.half_length(j);
+    const GaussSampling& g = s.gaussFor(c);
+    const auto samples = static_cast<std::size_t>(g.samples);
+    double* qEnd = atLeast(f.qEnd, samples);
+    double* qUpper = atLeast(f.qUpper, samples);
+    vec::waveCosineQuotients(g.z.data(), g.samples, p.b2[at], hj, false, qEnd);
+    vec::waveCosineQuotients(g.z.data(), g.samples, p.b2[at], hj * 0.5, true, qUpper);
+    const double* qCentre =
+        s.centrePool.data() + s.centres[static_cast<std::size_t>(p.centreOf[at])].at;
+    f.kernel.size(samples);
+    vec::roundToSingle(qEnd, f.kernel.end.data(), g.samples);
+    vec::roundDifferencesToSingle(qCentre, f.kernel.end.data(), f.kernel.diff0.data(), g.samples);
+    vec::roundDifferencesToSingle(qUpper, f.kernel.end.data(), f.kernel.diffh.data(), g.samples);
+    float* to = near + kNearPerField * (j - p.first);
+    for (int kernel = 0; kernel < 3; ++kernel)
+      for (int m = 1; m <= s.terms; ++m)
+        to[nearIndex(kernel, m)] =
+            gaussIntegral(f.kernel.of(kernel), g.weightedTerm[m - 1].data(), g.samples);
+  }
+}
+
+// The Simpson integrals of field element j, into its stretch of the staged results (the
+// real parts of near pairs are left to their sources).
 void evaluateField(const SharedBlock& record, Plan& p, int j) {
   thread_local FieldScratch f;
   const int n = p.count, padded = p.padded;
   const auto size = static_cast<std::size_t>(kNine * padded);
   const double hj = record.half_length(j);
+  float* pairB2 = atLeast(f.pairB2, static_cast<std::size_t>(n));
+  int* intervals = atLeast(f.intervals, static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    pairB2[i] = p.b2[static_cast<std::size_t>(p.pair(j, p.first + i))];
+    intervals[i] = p.intervals[static_cast<std::size_t>(p.pair(j, p.first + i))];
+  }
   double* b2 = atLeast(f.b2, static_cast<std::size_t>(padded));
-  const float* pairB2 = p.b2.data() + p.pair(j, p.first);
-  const int* intervals = p.intervals.data() + p.pair(j, p.first);
   for (int i = 0; i < padded; ++i) b2[i] = pairB2[i < n ? i : 0];
   double* qc = atLeast(f.qc, static_cast<std::size_t>(kSimpsonRows * padded));
   double* qs = atLeast(f.qs, static_cast<std::size_t>(kSimpsonRows * padded));
@@ -356,34 +409,6 @@ void evaluateField(const SharedBlock& record, Plan& p, int j) {
       }
     }
   }
-  // Real parts of the near pairs: the Gauss rule over their sub-intervals.
-  for (int i = 0; i < n; ++i) {
-    const int c = intervals[i];
-    if (c == 1) continue;
-    const SourceElement& s = p.sources[static_cast<std::size_t>(i)];
-    const GaussSampling& g = s.gaussFor(c);
-    const auto samples = static_cast<std::size_t>(g.samples);
-    double* qEnd = atLeast(f.qEnd, samples);
-    double* qUpper = atLeast(f.qUpper, samples);
-    vec::waveCosineQuotients(g.z.data(), g.samples, pairB2[i], hj, false, qEnd);
-    vec::waveCosineQuotients(g.z.data(), g.samples, pairB2[i], hj * 0.5, true, qUpper);
-    const double* qCentre =
-        p.centrePool.data() + p.centres[static_cast<std::size_t>(p.centreOf[p.pair(j, i + p.first)])].at;
-    f.gauss.size(samples);
-    vec::roundToSingle(qEnd, f.gauss.end.data(), g.samples);
-    vec::roundDifferencesToSingle(qCentre, f.gauss.end.data(), f.gauss.diff0.data(), g.samples);
-    vec::roundDifferencesToSingle(qUpper, f.gauss.end.data(), f.gauss.diffh.data(), g.samples);
-    for (int kernel = 0; kernel < 3; ++kernel) {
-      float* to = staged + blockIndex(kernel, false) * 2 * n;
-      for (int m = 1; m <= s.terms; ++m) {
-        const float v = gaussIntegral(f.gauss.of(kernel), g.weightedTerm[m - 1].data(), g.samples);
-        if (m == 3)
-          sineTerm[blockIndex(kernel, false)] = v;
-        else
-          to[(m - 1) * n + i] = v;
-      }
-    }
-  }
 }
 
 // The six result arrays in block order (kernel 0 centre, 1 upper matching point, 2 end
@@ -393,19 +418,27 @@ std::vector<Block> outputBlocks(SharedBlock& record, AnalysisWork& work) {
           Block(work.diffh_im), Block(record.endpoint_re), Block(record.endpoint_im)};
 }
 
-// The staged results into the blocks, field elements (the blocks' first index) innermost.
-void storeStaged(const Plan& p, const std::vector<Block>& blocks) {
-  const int n = p.count;
+// Source element i's staged results into the blocks, field elements (the blocks' first
+// index) innermost: a column of each block.
+void storeStaged(const Plan& p, const std::vector<Block>& blocks, int i) {
+  const int n = p.count, column = i - p.first;
+  const SourceElement& s = p.sources[static_cast<std::size_t>(column)];
+  const int* intervals = p.intervals.data() + p.pair(p.first, i);
   for (int b = 0; b < kBlocks; ++b) {
+    const bool real = b % 2 == 0;
+    const int kernel = b / 2;
+    const auto store = [&](float* to, const float* from, int m) {
+      for (int j = 0; j < n; ++j)
+        to[j] = real && intervals[j] > 1 ? s.near[static_cast<std::size_t>(
+                                               kNearPerField * j + nearIndex(kernel, m))]
+                                         : from[static_cast<std::size_t>(j) * p.stagedPerField];
+    };
     for (int m = 1; m <= 2; ++m)
-      for (int i = 0; i < n; ++i) {
-        float* to = &blocks[static_cast<std::size_t>(b)](p.first, p.first + i, m);
-        const float* from = p.staged.data() + (b * 2 + (m - 1)) * n + i;
-        for (int j = 0; j < n; ++j) to[j] = from[static_cast<std::size_t>(j) * p.stagedPerField];
-      }
-    float* to = &blocks[static_cast<std::size_t>(b)](p.first, 2, 3);
-    const float* from = p.staged.data() + kBlocks * 2 * n + b;
-    for (int j = 0; j < n; ++j) to[j] = from[static_cast<std::size_t>(j) * p.stagedPerField];
+      store(&blocks[static_cast<std::size_t>(b)](p.first, i, m),
+            p.staged.data() + (b * 2 + (m - 1)) * n + column, m);
+    if (i == 2)  // the sine term is the driven element's alone
+      store(&blocks[static_cast<std::size_t>(b)](p.first, 2, 3),
+            p.staged.data() + kBlocks * 2 * n + b, 3);
   }
 }
 
@@ -421,9 +454,7 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
   // their own).
   thread_local Plan callersPlan;
   Plan& p = callersPlan;
-  planPairs(record, r, p);
-  if (p.sources.size() < static_cast<std::size_t>(p.count))
-    p.sources.resize(static_cast<std::size_t>(p.count));
+  sizePlan(r, p);
   forEachPart(p.count, [&](int k) { prepareSource(record, p, r.first + k); });
   sideBySide(p);
   // Each field element's results start on a cache line of their own, an odd number of
@@ -432,7 +463,7 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
   p.stagedPerField = (lines | 1) * 16;
   atLeast(p.staged, p.stagedPerField * static_cast<std::size_t>(p.count));
   forEachPart(p.count, [&](int k) { evaluateField(record, p, r.first + k); });
-  storeStaged(p, blocks);
+  forEachPart(p.count, [&](int k) { storeStaged(p, blocks, r.first + k); });
   const float d = record.distance(r.last, r.last);
   record.calc_b2 = d * d;
   record.calc_field = static_cast<int16_t>(r.last);
@@ -440,14 +471,17 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
 }
 
 KernelEvaluations countKernelEvaluations(const SharedBlock& record) {
+  const ElementRange r = analysisElements(record);
   Plan p;
-  planPairs(record, analysisElements(record), p);
+  sizePlan(r, p);
   KernelEvaluations e;
   e.simpson = static_cast<long long>(p.count) * kSimpsonRows * p.padded;
+  for (int i = r.first; i <= r.last; ++i) planSource(record, p, i);
   for (int a = 0; a < p.count * p.count; ++a)
     if (p.intervals[static_cast<std::size_t>(a)] > 1)
       e.gauss += 2LL * p.intervals[static_cast<std::size_t>(a)] * kGaussPoints;
-  for (const CentreRow& c : p.centres) e.gauss += static_cast<long long>(c.count) * kGaussPoints;
+  for (const SourceElement& s : p.sources)
+    for (const auto& c : s.centres) e.gauss += static_cast<long long>(c.count) * kGaussPoints;
   return e;
 }
 

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <bit>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -32,7 +33,10 @@ void relax() {
 constexpr auto kPollTime = std::chrono::microseconds(100);
 // A job posted to the helpers: its generation and how many of them take part, in one word.
 constexpr int kHelperBits = 8;
-constexpr int kMaxHelpers = (1 << kHelperBits) - 1;
+// A job is cut into one run of consecutive parts per thread taking part, flagged in one
+// 32-bit mask: at most 32 threads (the caller and 31 helpers).
+constexpr int kMaxRuns = 32;
+constexpr int kMaxHelpers = kMaxRuns - 1;
 
 // Spins until done() holds, yielding the processor once the wait grows long (a helper may
 // have been descheduled on a loaded machine).
@@ -46,10 +50,14 @@ void waitUntil(Done done) {
   }
 }
 
-// The parts of a job are claimed from one word holding the job's generation (high half)
-// and the parts not yet claimed (low half), taken from the top down. A helper that comes
-// late to a job, after the caller has moved on, finds another generation there and claims
-// nothing, so the caller never waits for helpers that got no part.
+// The parts of a job are cut into runs of consecutive parts, one per thread taking part,
+// and the runs are claimed from one word holding the job's generation (high half) and a
+// flag for each run not yet claimed (low half). Each thread asks first for the run of its
+// own place (the caller 0, helper h h + 1), so that from one analysis to the next the same
+// thread works on the same elements and finds their memory in its own cache; it then helps
+// with the runs still unclaimed. A helper that comes late to a job, after the caller has
+// moved on, finds another generation there and claims nothing, so the caller never waits
+// for helpers that got no part.
 class PartPool {
  public:
   bool run(int count, int helpers, const std::function<void(int)>& part) {
@@ -62,10 +70,13 @@ class PartPool {
     done_.store(0, std::memory_order_relaxed);
     failed_ = count;
     error_ = nullptr;
+    runs_ = std::min(helpers + 1, count);
     ++generation_;
-    unclaimed_.store(generation_ << 32 | static_cast<std::uint32_t>(count));
+    const std::uint32_t all =
+        runs_ >= kMaxRuns ? ~std::uint32_t{0} : (std::uint32_t{1} << runs_) - 1;
+    unclaimed_.store(generation_ << 32 | all);
     post(generation_ << kHelperBits | static_cast<std::uint64_t>(helpers));
-    takeParts(generation_);
+    takeParts(generation_, 0);
     waitUntil([&] { return done_.load(std::memory_order_acquire) == count_; });
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
     return true;
@@ -116,7 +127,8 @@ class PartPool {
     std::uint64_t seen = 0;
     for (;;) {
       seen = awaitJob(seen);
-      if (index < static_cast<int>(seen & kMaxHelpers)) takeParts(seen >> kHelperBits);
+      if (index < static_cast<int>(seen & ((1u << kHelperBits) - 1)))
+        takeParts(seen >> kHelperBits, index + 1);
     }
   }
 
@@ -135,29 +147,39 @@ class PartPool {
     return posted_.load(std::memory_order_acquire);
   }
 
-  // Claims part k of the given job, or returns -1 when it has none left or is over. The
-  // job cannot end while a claimed part runs, so part_ and count_ stay its own till then.
-  int claim(std::uint64_t generation) {
+  // Claims a run of the given job, its own place's first, or returns -1 when it has none
+  // left or is over. The job cannot end while a claimed run goes on, so part_, count_ and
+  // runs_ stay its own till then.
+  int claim(std::uint64_t generation, int place) {
     std::uint64_t word = unclaimed_.load(std::memory_order_acquire);
     for (;;) {
-      if (word >> 32 != (generation & 0xffffffffu) || (word & 0xffffffffu) == 0) return -1;
-      if (unclaimed_.compare_exchange_weak(word, word - 1, std::memory_order_acq_rel))
-        return static_cast<int>((word - 1) & 0xffffffffu);
+      const auto flags = static_cast<std::uint32_t>(word);
+      if (word >> 32 != (generation & 0xffffffffu) || flags == 0) return -1;
+      const int run = place < kMaxRuns && (flags >> place & 1u) ? place : std::countr_zero(flags);
+      if (unclaimed_.compare_exchange_weak(word, word & ~(std::uint64_t{1} << run),
+                                           std::memory_order_acq_rel))
+        return run;
     }
   }
 
-  void takeParts(std::uint64_t generation) {
-    for (int k; (k = claim(generation)) >= 0;) {
-      try {
-        (*part_)(k);
-      } catch (...) {
-        const std::lock_guard<std::mutex> lock(errorLock_);
-        if (k < failed_) {
-          failed_ = k;
-          error_ = std::current_exception();
+  void takeParts(std::uint64_t generation, int place) {
+    for (int run; (run = claim(generation, place)) >= 0;) {
+      // Runs differ in length by one part at most, the longer ones first.
+      const int base = count_ / runs_, longer = count_ % runs_;
+      const int first = run * base + std::min(run, longer);
+      const int last = first + base + (run < longer ? 1 : 0);
+      for (int k = first; k < last; ++k) {
+        try {
+          (*part_)(k);
+        } catch (...) {
+          const std::lock_guard<std::mutex> lock(errorLock_);
+          if (k < failed_) {
+            failed_ = k;
+            error_ = std::current_exception();
+          }
         }
       }
-      done_.fetch_add(1, std::memory_order_release);
+      done_.fetch_add(last - first, std::memory_order_release);
     }
   }
 
@@ -167,6 +189,7 @@ class PartPool {
   // The job, written before it is posted and read by whoever has claimed one of its parts.
   const std::function<void(int)>* part_ = nullptr;
   int count_ = 0;
+  int runs_ = 1;
   alignas(64) std::atomic<std::uint64_t> unclaimed_{0};
   alignas(64) std::atomic<int> done_{0};
   alignas(64) std::atomic<std::uint64_t> posted_{0};
