@@ -31,12 +31,14 @@ void relax() {
 // Idle helpers poll this long for the next job before they sleep: the gaps between the
 // parallel phases of one analysis, and between analyses run back to back, are shorter.
 constexpr auto kPollTime = std::chrono::microseconds(100);
-// A job posted to the helpers: its generation and how many of them take part, in one word.
-constexpr int kHelperBits = 8;
-// A job is cut into one run of consecutive parts per thread taking part, flagged in one
-// 32-bit mask: at most 32 threads (the caller and 31 helpers).
+// A job is cut into one run of consecutive parts per thread taking part: at most 32
+// threads (the caller and 31 helpers).
 constexpr int kMaxRuns = 32;
 constexpr int kMaxHelpers = kMaxRuns - 1;
+// A job posted to the helpers, in one word: its generation, its number of parts and how
+// many helpers take part.
+constexpr int kHelperBits = 8, kCountBits = 24;
+constexpr std::uint64_t kHelperMask = (1u << kHelperBits) - 1, kCountMask = (1u << kCountBits) - 1;
 
 // Spins until done() holds, yielding the processor once the wait grows long (a helper may
 // have been descheduled on a loaded machine).
@@ -50,35 +52,41 @@ void waitUntil(Done done) {
   }
 }
 
-// The parts of a job are cut into runs of consecutive parts, one per thread taking part,
-// and the runs are claimed from one word holding the job's generation (high half) and a
-// flag for each run not yet claimed (low half). Each thread asks first for the run of its
-// own place (the caller 0, helper h h + 1), so that from one analysis to the next the same
-// thread works on the same elements and finds their memory in its own cache; it then helps
-// with the runs still unclaimed. A helper that comes late to a job, after the caller has
-// moved on, finds another generation there and claims nothing, so the caller never waits
-// for helpers that got no part.
+// The parts of a job are cut into runs of consecutive parts, one per thread taking part.
+// Each run has a slot of its own (a cache line) where a thread claims it for the job's
+// generation and marks it finished, so that the threads do not queue for one shared word.
+// Each thread asks first for the run of its own place (the caller 0, helper h h + 1), so
+// that from one analysis to the next the same thread works on the same elements and finds
+// their memory in its own cache; it then helps with the runs still unclaimed. A helper
+// that comes late to a job, after the caller has moved on, finds all its runs claimed and
+// claims nothing, so the caller never waits for helpers that got no part.
 class PartPool {
  public:
   bool run(int count, int helpers, const std::function<void(int)>& part) {
     std::unique_lock<std::mutex> caller(run_, std::try_to_lock);
     if (!caller.owns_lock()) return false;
-    helpers = std::min(helpers, kMaxHelpers);
+    helpers = std::min({helpers, kMaxHelpers, count - 1});
     want(helpers);
     part_ = &part;
-    count_ = count;
-    done_.store(0, std::memory_order_relaxed);
-    failed_ = count;
-    error_ = nullptr;
-    runs_ = std::min(helpers + 1, count);
-    ++generation_;
-    const std::uint32_t all =
-        runs_ >= kMaxRuns ? ~std::uint32_t{0} : (std::uint32_t{1} << runs_) - 1;
-    unclaimed_.store(generation_ << 32 | all);
-    post(generation_ << kHelperBits | static_cast<std::uint64_t>(helpers));
-    takeParts(generation_, 0);
-    waitUntil([&] { return done_.load(std::memory_order_acquire) == count_; });
-    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    const std::uint64_t generation = ++generation_;
+    const std::uint64_t job = generation << (kCountBits + kHelperBits) |
+                              static_cast<std::uint64_t>(count) << kHelperBits |
+                              static_cast<std::uint64_t>(helpers);
+    post(job);
+    takeParts(job, 0);
+    const int runs = helpers + 1;
+    int failedPart = count;
+    std::exception_ptr error;
+    for (int r = 0; r < runs; ++r) {
+      Slot& slot = slots_[r];
+      waitUntil([&] { return slot.finished.load(std::memory_order_acquire) == generation; });
+      if (slot.error && slot.failedPart < failedPart) {
+        failedPart = slot.failedPart;
+        error = slot.error;
+      }
+      slot.error = nullptr;
+    }
+    if (error) std::rethrow_exception(error);
     return true;
   }
 
@@ -127,8 +135,7 @@ class PartPool {
     std::uint64_t seen = 0;
     for (;;) {
       seen = awaitJob(seen);
-      if (index < static_cast<int>(seen & ((1u << kHelperBits) - 1)))
-        takeParts(seen >> kHelperBits, index + 1);
+      if (index < static_cast<int>(seen & kHelperMask)) takeParts(seen, index + 1);
     }
   }
 
@@ -147,58 +154,63 @@ class PartPool {
     return posted_.load(std::memory_order_acquire);
   }
 
-  // Claims a run of the given job, its own place's first, or returns -1 when it has none
-  // left or is over. The job cannot end while a claimed run goes on, so part_, count_ and
-  // runs_ stay its own till then.
-  int claim(std::uint64_t generation, int place) {
-    std::uint64_t word = unclaimed_.load(std::memory_order_acquire);
-    for (;;) {
-      const auto flags = static_cast<std::uint32_t>(word);
-      if (word >> 32 != (generation & 0xffffffffu) || flags == 0) return -1;
-      const int run = place < kMaxRuns && (flags >> place & 1u) ? place : std::countr_zero(flags);
-      if (unclaimed_.compare_exchange_weak(word, word & ~(std::uint64_t{1} << run),
-                                           std::memory_order_acq_rel))
-        return run;
-    }
+  // Claims run r of the job's generation; false when another thread has it.
+  bool claimRun(int r, std::uint64_t generation) {
+    std::uint64_t seen = slots_[r].claimed.load(std::memory_order_relaxed);
+    while (seen < generation)
+      if (slots_[r].claimed.compare_exchange_weak(seen, generation, std::memory_order_acq_rel))
+        return true;
+    return false;
   }
 
-  void takeParts(std::uint64_t generation, int place) {
-    for (int run; (run = claim(generation, place)) >= 0;) {
+  // Takes the runs of a job it can claim, its own place's first. Once every run of a job is
+  // claimed none can be claimed again, so a thread that comes late does nothing; and the
+  // job cannot end while a claimed run goes on, so part_ stays its own till then.
+  void takeParts(std::uint64_t job, int place) {
+    const std::uint64_t generation = job >> (kCountBits + kHelperBits);
+    const int count = static_cast<int>(job >> kHelperBits & kCountMask);
+    const int runs = static_cast<int>(job & kHelperMask) + 1;
+    for (int attempt = -1; attempt < runs; ++attempt) {
+      const int r = attempt < 0 ? place : attempt;
+      if (r >= runs || (attempt >= 0 && r == place) || !claimRun(r, generation)) continue;
       // Runs differ in length by one part at most, the longer ones first.
-      const int base = count_ / runs_, longer = count_ % runs_;
-      const int first = run * base + std::min(run, longer);
-      const int last = first + base + (run < longer ? 1 : 0);
+      const int base = count / runs, longer = count % runs;
+      const int first = r * base + std::min(r, longer);
+      const int last = first + base + (r < longer ? 1 : 0);
+      Slot& slot = slots_[r];
+      slot.failedPart = count;
       for (int k = first; k < last; ++k) {
         try {
           (*part_)(k);
         } catch (...) {
-          const std::lock_guard<std::mutex> lock(errorLock_);
-          if (k < failed_) {
-            failed_ = k;
-            error_ = std::current_exception();
+          if (k < slot.failedPart) {
+            slot.failedPart = k;
+            slot.error = std::current_exception();
           }
         }
       }
-      done_.fetch_add(last - first, std::memory_order_release);
+      slot.finished.store(generation, std::memory_order_release);
     }
   }
+
+  // One run's claim, its end and what it threw, on a cache line of its own.
+  struct alignas(64) Slot {
+    std::atomic<std::uint64_t> claimed{0}, finished{0};
+    int failedPart = 0;
+    std::exception_ptr error;
+  };
 
   std::mutex run_;  // held by the caller whose job the pool runs
   std::atomic<int> wanted_{0}, started_{0};
   std::uint64_t generation_ = 0;
-  // The job, written before it is posted and read by whoever has claimed one of its parts.
+  // The job's parts, written before it is posted and read by whoever has claimed one of
+  // its runs.
   const std::function<void(int)>* part_ = nullptr;
-  int count_ = 0;
-  int runs_ = 1;
-  alignas(64) std::atomic<std::uint64_t> unclaimed_{0};
-  alignas(64) std::atomic<int> done_{0};
+  Slot slots_[kMaxRuns];
   alignas(64) std::atomic<std::uint64_t> posted_{0};
   std::atomic<int> sleepers_{0};
   std::mutex sleep_;
   std::condition_variable wake_;
-  std::mutex errorLock_;
-  int failed_ = 0;
-  std::exception_ptr error_;
 };
 
 // The pool belongs to the process that started it: a child of fork() has none of its

@@ -130,11 +130,11 @@ void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
     for (int layer = 1; layer <= kLayers; ++layer)
       sineTermColumn(out, j, t, invDet[j - r.first], invSine, layers[layer - 1], layer);
   }
-  // Every source element's column of both layers on its own.
-  const int count = r.count();
-  forEachPart(kLayers * count, [&](int part) {
-    const int layer = 1 + part / count;
-    cosineTermBlocks(out, r.first, r.first + part % count, table, layers[layer - 1], layer);
+  // Every source element's columns of both layers on their own: one part for each source,
+  // as in the kernel integrals, so that the thread that stored a column takes it up.
+  forEachPart(r.count(), [&](int part) {
+    for (int layer = 1; layer <= kLayers; ++layer)
+      cosineTermBlocks(out, r.first, r.first + part, table, layers[layer - 1], layer);
   });
   b.calc_field = static_cast<int16_t>(r.last);
   b.calc_inv_det = invDet.back();
