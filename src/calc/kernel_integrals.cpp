@@ -118,6 +118,22 @@ struct GaussSampling {
   }
 };
 
+// Kernel values of one part at samples: the end-point kernel and the difference kernels
+// at both matching points, each rounded to single precision (and held in a double). The
+// imaginary parts are kept with the opposite sign (sin over R minus the end value); their
+// integrals are negated at the end, which rounding leaves exact.
+struct KernelValues {
+  std::vector<double> end, diff0, diffh;
+  void size(std::size_t n) {
+    atLeast(end, n);
+    atLeast(diff0, n);
+    atLeast(diffh, n);
+  }
+  const double* of(int kernel) const {
+    return (kernel == 0 ? diff0 : kernel == 1 ? diffh : end).data();
+  }
+};
+
 struct SourceElement {
   float length = 0;
   double half = 0;
@@ -125,17 +141,6 @@ struct SourceElement {
   double z[kNine];
   float step = 0;
   float term[kMaxTerms][kNine];
-  std::vector<GaussSampling> gauss;  // slots by sub-interval count, filled on demand
-  // The quotients of the centre of a field element seen from this source's Gauss samples
-  // depend only on the sub-interval count and the distance: pairs that share both share
-  // one row (rows of the pool one after the other).
-  struct CentreRow {
-    int count = 0;
-    float b2 = 0;
-    std::size_t at = 0;
-  };
-  std::vector<CentreRow> centres;
-  std::vector<double> centrePool;
   // Real parts of the near pairs (field element j, this source), by the Gauss rule: for
   // field element j from kNearPerField * (j - first), kernel by kernel, term by term.
   std::vector<float> near;
@@ -149,16 +154,40 @@ struct SourceElement {
     step = x.step;
     float* const out[kMaxTerms] = {term[0], term[1], term[2]};
     termValues(z, kNine, half, terms, out);
+  }
+};
+
+// One source element's Gauss samplings and centre rows while its near pairs are worked
+// out: each thread keeps one and uses it for every source it prepares, so that the
+// samples of one source at a time take room.
+struct NearPairWork {
+  std::vector<GaussSampling> gauss;  // slots by sub-interval count, filled on demand
+  // The quotients of the centre of a field element seen from the source's Gauss samples
+  // depend only on the sub-interval count and the distance: pairs that share both share
+  // one row (rows of the pool one after the other).
+  struct CentreRow {
+    int count = 0;
+    float b2 = 0;
+    std::size_t at = 0;
+  };
+  std::vector<CentreRow> centres;
+  std::vector<double> centrePool;
+  // Quotients and kernel values of one pair.
+  std::vector<double> qEnd, qUpper;
+  KernelValues kernel;
+
+  void startSource() {
     for (GaussSampling& g : gauss) g.count = 0;
+    centres.clear();
   }
 
-  void needGauss(int c) {
+  void needGauss(const SourceElement& s, int c) {
     for (const GaussSampling& g : gauss)
       if (g.count == c) return;
     auto free = std::find_if(gauss.begin(), gauss.end(),
                              [](const GaussSampling& g) { return g.count == 0; });
     if (free == gauss.end()) free = gauss.insert(gauss.end(), GaussSampling{});
-    free->build(length, half, terms, c);
+    free->build(s.length, s.half, s.terms, c);
   }
 
   const GaussSampling& gaussFor(int c) const {
@@ -212,9 +241,8 @@ void sizePlan(const ElementRange& r, Plan& p) {
 
 // Source element i's pairs: their distances and sub-interval counts, and which centre
 // rows its near pairs need.
-void planSource(const SharedBlock& record, Plan& p, int i) {
-  SourceElement& s = p.sources[static_cast<std::size_t>(i - p.first)];
-  s.centres.clear();
+void planSource(const SharedBlock& record, Plan& p, int i, NearPairWork& w) {
+  w.startSource();
   std::size_t pool = 0;
   for (int j = p.first; j < p.first + p.count; ++j) {
     const float d = record.distance(j, i);
@@ -222,15 +250,15 @@ void planSource(const SharedBlock& record, Plan& p, int i) {
     p.b2[at] = d * d;
     p.intervals[at] = subIntervalCount(d);
     if (p.intervals[at] == 1) continue;
-    const auto same = std::find_if(s.centres.begin(), s.centres.end(), [&](const auto& c) {
+    const auto same = std::find_if(w.centres.begin(), w.centres.end(), [&](const auto& c) {
       return c.count == p.intervals[at] && c.b2 == p.b2[at];
     });
-    p.centreOf[at] = static_cast<int>(same - s.centres.begin());
-    if (same != s.centres.end()) continue;
-    s.centres.push_back({p.intervals[at], p.b2[at], pool});
+    p.centreOf[at] = static_cast<int>(same - w.centres.begin());
+    if (same != w.centres.end()) continue;
+    w.centres.push_back({p.intervals[at], p.b2[at], pool});
     pool += static_cast<std::size_t>(p.intervals[at]) * kGaussPoints;
   }
-  atLeast(s.centrePool, pool);
+  atLeast(w.centrePool, pool);
 }
 
 // The Simpson samples and terms of every source side by side, padded with the first.
@@ -250,33 +278,19 @@ void sideBySide(Plan& p) {
     step[i] = p.sources[static_cast<std::size_t>(i < p.count ? i : 0)].step;
 }
 
-// Source element i's pairs, its samples and current terms, and its centre rows.
-void prepareSamplings(const SharedBlock& record, Plan& p, int i) {
-  planSource(record, p, i);
+// Source element i's pairs, its samples and current terms, and its Gauss samplings and
+// centre rows.
+void prepareSamplings(const SharedBlock& record, Plan& p, int i, NearPairWork& w) {
+  planSource(record, p, i, w);
   SourceElement& s = p.sources[static_cast<std::size_t>(i - p.first)];
   s.reset(record, i);
-  for (const auto& c : s.centres) {
-    s.needGauss(c.count);
-    const GaussSampling& g = s.gaussFor(c.count);
-    vec::waveCosineQuotients(g.z.data(), g.samples, c.b2, 0.0, true, s.centrePool.data() + c.at);
+  for (const auto& c : w.centres) {
+    w.needGauss(s, c.count);
+    const GaussSampling& g = w.gaussFor(c.count);
+    vec::waveCosineQuotients(g.z.data(), g.samples, c.b2, 0.0, true, w.centrePool.data() + c.at);
   }
 }
 
-// Kernel values of one part at samples: the end-point kernel and the difference kernels
-// at both matching points, each rounded to single precision (and held in a double). The
-// imaginary parts are kept with the opposite sign (sin over R minus the end value); their
-// integrals are negated at the end, which rounding leaves exact.
-struct KernelValues {
-  std::vector<double> end, diff0, diffh;
-  void size(std::size_t n) {
-    atLeast(end, n);
-    atLeast(diff0, n);
-    atLeast(diffh, n);
-  }
-  const double* of(int kernel) const {
-    return (kernel == 0 ? diff0 : kernel == 1 ? diffh : end).data();
-  }
-};
 
 // What one field element's evaluation writes; one per thread, kept between analyses.
 struct FieldScratch {
@@ -315,17 +329,11 @@ float gaussIntegral(const double* kernel, const double* weightedTerm, int sample
   return total;
 }
 
-// What the near pairs of one source need for a field element, kept by each thread.
-struct NearScratch {
-  std::vector<double> qEnd, qUpper;
-  KernelValues kernel;
-};
-
 // Source element i's samplings and centre rows, then the real parts of its near pairs,
 // all on one thread, which finds the source's samples in its own cache.
 void prepareSource(const SharedBlock& record, Plan& p, int i) {
-  prepareSamplings(record, p, i);
-  thread_local NearScratch f;
+  thread_local NearPairWork f;
+  prepareSamplings(record, p, i, f);
   SourceElement& s = p.sources[static_cast<std::size_t>(i - p.first)];
   float* near = atLeast(s.near, static_cast<std::size_t>(kNearPerField * p.count));
   for (int j = p.first; j < p.first + p.count; ++j) {
@@ -333,14 +341,14 @@ void prepareSource(const SharedBlock& record, Plan& p, int i) {
     const int c = p.intervals[at];
     if (c == 1) continue;
     const double hj = record.half_length(j);
-    const GaussSampling& g = s.gaussFor(c);
+    const GaussSampling& g = f.gaussFor(c);
     const auto samples = static_cast<std::size_t>(g.samples);
     double* qEnd = atLeast(f.qEnd, samples);
     double* qUpper = atLeast(f.qUpper, samples);
     vec::waveCosineQuotients(g.z.data(), g.samples, p.b2[at], hj, false, qEnd);
     vec::waveCosineQuotients(g.z.data(), g.samples, p.b2[at], hj * 0.5, true, qUpper);
     const double* qCentre =
-        s.centrePool.data() + s.centres[static_cast<std::size_t>(p.centreOf[at])].at;
+        f.centrePool.data() + f.centres[static_cast<std::size_t>(p.centreOf[at])].at;
     f.kernel.size(samples);
     vec::roundToSingle(qEnd, f.kernel.end.data(), g.samples);
     vec::roundDifferencesToSingle(qCentre, f.kernel.end.data(), f.kernel.diff0.data(), g.samples);
@@ -476,12 +484,14 @@ KernelEvaluations countKernelEvaluations(const SharedBlock& record) {
   sizePlan(r, p);
   KernelEvaluations e;
   e.simpson = static_cast<long long>(p.count) * kSimpsonRows * p.padded;
-  for (int i = r.first; i <= r.last; ++i) planSource(record, p, i);
+  NearPairWork w;
+  for (int i = r.first; i <= r.last; ++i) {
+    planSource(record, p, i, w);
+    for (const auto& c : w.centres) e.gauss += static_cast<long long>(c.count) * kGaussPoints;
+  }
   for (int a = 0; a < p.count * p.count; ++a)
     if (p.intervals[static_cast<std::size_t>(a)] > 1)
       e.gauss += 2LL * p.intervals[static_cast<std::size_t>(a)] * kGaussPoints;
-  for (const SourceElement& s : p.sources)
-    for (const auto& c : s.centres) e.gauss += static_cast<long long>(c.count) * kGaussPoints;
   return e;
 }
 
