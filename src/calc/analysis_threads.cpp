@@ -16,9 +16,6 @@ int hardwareThreads() {
   return threads;
 }
 
-// Beyond this many the hand-offs cost more than the shorter parts of 42 elements save.
-constexpr int kAloneThreadCap = 4;
-
 void runInTurn(int count, const std::function<void(int)>& part) {
   std::exception_ptr first;
   for (int k = 0; k < count; ++k) {
@@ -49,6 +46,6 @@ void forEachPart(int count, const std::function<void(int)>& part) {
   runInTurn(count, part);
 }
 
-int threadsForAnalysisAlone() { return std::min(hardwareThreads(), kAloneThreadCap); }
+int hardwareAnalysisThreads() { return hardwareThreads(); }
 
 }  // namespace yagi::calc

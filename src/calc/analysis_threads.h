@@ -24,10 +24,9 @@ class ScopedAnalysisThreads {
   int previous_;
 };
 
-// Threads for analyses that run alone, one after another, in a program that goes on (the
-// results program's band sweep): the processor's, up to the number beyond which the parts
-// of an analysis are too few and too short to gain from more.
-int threadsForAnalysisAlone();
+// The processor's threads: for the parts of one analysis, or for many analyses side by
+// side as the parts of a sweep (each analysis then on one thread).
+int hardwareAnalysisThreads();
 
 // Threads for the one analysis of a program that ends after it (the analyse verb, the
 // analysis program): in a fresh process, starting helpers costs more than they save.

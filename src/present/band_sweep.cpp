@@ -58,10 +58,15 @@ BandSweep sweepBand(const Antenna& antenna, const BandSettings& settings) {
     sweep.problem = "lengths in Wavel. need a frequency to become physical dimensions";
     return sweep;
   }
-  // The points run one after another, each sharing its parts among the processor's threads.
-  const calc::ScopedAnalysisThreads alone(calc::threadsForAnalysisAlone());
-  for (double f : bandFrequencies(antenna.frequency, settings))
-    sweep.points.push_back(calc::analyseSweepPoint(*physical, static_cast<float>(f), settings.z0));
+  // The points side by side on the processor's threads, each point's analysis on one.
+  const std::vector<double> frequencies = bandFrequencies(antenna.frequency, settings);
+  sweep.points.resize(frequencies.size());
+  const calc::ScopedAnalysisThreads threads(calc::hardwareAnalysisThreads());
+  calc::forEachPart(static_cast<int>(frequencies.size()), [&](int k) {
+    const auto at = static_cast<std::size_t>(k);
+    sweep.points[at] =
+        calc::analyseSweepPoint(*physical, static_cast<float>(frequencies[at]), settings.z0);
+  });
   for (const calc::SweepPoint& p : sweep.points) {
     if (!p.evaluated) {
       ++sweep.unevaluated;

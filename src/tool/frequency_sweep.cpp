@@ -7,7 +7,7 @@
 #include "calc/even_frequencies.h"
 #include "calc/frequency_sweep.h"
 #include "tool/antenna_analysis.h"
-#include "tool/parallel_work.h"
+#include "calc/analysis_threads.h"
 #include "tool/physical_antenna.h"
 
 namespace yagi::tool {
@@ -40,7 +40,12 @@ std::vector<SweepPoint> sweepAntenna(const Antenna& loaded, const std::string& s
     }
     return p;
   };
-  return resultsInParallel<SweepPoint>(frequencies.size(), sweepThreads(settings), point);
+  // The points side by side on the analysis threads, each point's analysis on one of them:
+  // the threads are kept from one sweep to the next, and so is each one's working memory.
+  std::vector<SweepPoint> points(frequencies.size());
+  const calc::ScopedAnalysisThreads threads(sweepThreads(settings));
+  calc::forEachPart(total, [&](int k) { points[static_cast<std::size_t>(k)] = point(static_cast<std::size_t>(k)); });
+  return points;
 }
 
 }  // namespace yagi::tool
