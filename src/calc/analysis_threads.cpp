@@ -40,7 +40,8 @@ ScopedAnalysisThreads::ScopedAnalysisThreads(int threads) : previous_(tThreads) 
 ScopedAnalysisThreads::~ScopedAnalysisThreads() { tThreads = previous_; }
 
 void forEachPart(int count, const std::function<void(int)>& part) {
-  const int threads = std::min({tThreads, count, hardwareThreads()});
+  // One thread asks for no pool, nor for the number of processors.
+  const int threads = tThreads == 1 ? 1 : std::min({tThreads, count, hardwareThreads()});
   const ScopedAnalysisThreads serialInside(1);  // as on the pool's own threads
   if (threads > 1 && runOnPool(count, threads - 1, part)) return;
   runInTurn(count, part);

@@ -53,8 +53,10 @@ YAGI_AVX2 inline void sinCos4(__m256d x, __m256d& s, __m256d& c) {
   const __m256d cr = _mm256_add_pd(
       w, _mm256_fmadd_pd(_mm256_mul_pd(z, z), pc, _mm256_sub_pd(_mm256_sub_pd(one, w), hz)));
 
-  // Quadrant q mod 4: odd quadrants swap sine and cosine, the signs follow.
-  const __m256i q64 = _mm256_cvtepi32_epi64(_mm256_cvtpd_epi32(q));
+  // Quadrant q mod 4: odd quadrants swap sine and cosine, the signs follow. Adding 1.5 2^52
+  // to the whole number q leaves q in the low bits of the sum (for |q| < 2^51, far beyond
+  // the arguments the reduction above serves).
+  const __m256i q64 = _mm256_castpd_si256(_mm256_add_pd(q, _mm256_set1_pd(0x1.8p52)));
   const __m256i oneI = _mm256_set1_epi64x(1), twoI = _mm256_set1_epi64x(2);
   const __m256d swap = _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(q64, oneI), oneI));
   const __m256d sinSign = _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_and_si256(q64, twoI), 62));

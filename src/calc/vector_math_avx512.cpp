@@ -75,9 +75,8 @@ YAGI_AVX512 inline void sinCos8(__m512d x, __m512d& s, __m512d& c) {
   const __m512d cr = _mm512_add_pd(
       w, _mm512_fmadd_pd(_mm512_mul_pd(z, z), pc, _mm512_sub_pd(_mm512_sub_pd(one, w), hz)));
 
-  // Quadrant q mod 4, through 32-bit integers as the four-lane version (the same result
-  // for a quadrant out of their range).
-  const __m512i q64 = _mm512_cvtepi32_epi64(_mm512_cvtpd_epi32(q));
+  // Quadrant q mod 4 from the low bits of q + 1.5 2^52, as the four-lane version.
+  const __m512i q64 = _mm512_castpd_si512(_mm512_add_pd(q, _mm512_set1_pd(0x1.8p52)));
   const __m512i oneI = _mm512_set1_epi64(1), twoI = _mm512_set1_epi64(2);
   const __mmask8 swap = _mm512_test_epi64_mask(q64, oneI);
   const __m512d sinSign = _mm512_castsi512_pd(_mm512_slli_epi64(_mm512_and_si512(q64, twoI), 62));
