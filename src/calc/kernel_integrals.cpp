@@ -80,7 +80,6 @@ struct GaussSampling {
   int count = 0;  // sub-intervals; 0 while the slot is free
   int samples = 0;
   std::vector<double> z;
-  std::vector<float> values;
   std::vector<double> weightedTerm[kMaxTerms];
 
   void build(float length, double half, int terms, int c) {
@@ -103,18 +102,20 @@ struct GaussSampling {
       }
       width[sub] = xr;
     }
-    float* v = atLeast(values, n * kMaxTerms);
-    float* const out[kMaxTerms] = {v, v + n, v + 2 * n};
-    termValues(z.data(), samples, half, terms, out);
-    for (int m = 0; m < terms; ++m) {
-      double* weighted = atLeast(weightedTerm[m], n);
-      for (int sub = 0; sub < c; ++sub) {
-        const float* term = out[m] + sub * kGaussPoints;
-        double* to = weighted + sub * kGaussPoints;
-        for (int t = 0; t < kGaussPoints; ++t)
-          to[t] = term[t] * kSampleWeight.w[t] * width[sub];
-      }
-    }
+    // The current terms as termValues forms them, times weight and width.
+    thread_local std::vector<double> argStore, sineStore, cosineStore;
+    double* arg = atLeast(argStore, n);
+    double* sine = atLeast(sineStore, n);
+    double* cosine = atLeast(cosineStore, n);
+    for (std::size_t k = 0; k < n; ++k) arg[k] = kPi * z[k];
+    vec::sinCos(arg, sine, cosine, samples);
+    const vec::GaussWeights weights{kSampleWeight.w, width, c};
+    vec::weightedCosineTerms(sine, cosine, std::cos(kPi * half), std::cos(kTwoPi * half), weights,
+                             atLeast(weightedTerm[0], n), atLeast(weightedTerm[1], n));
+    if (terms < 3) return;
+    for (std::size_t k = 0; k < n; ++k) arg[k] = kTwoPi * (half - std::fabs(z[k]));
+    vec::sines(arg, sine, samples);
+    vec::weightedSineTerm(sine, weights, atLeast(weightedTerm[2], n));
   }
 };
 

@@ -22,6 +22,8 @@ struct VectorLoops {
   decltype(&avx2::dot) dot;
   decltype(&avx2::segmentDots) segmentDots;
   decltype(&avx2::simpsonRulesTwoTerms) simpsonRulesTwoTerms;
+  decltype(&avx2::weightedCosineTerms) weightedCosineTerms;
+  decltype(&avx2::weightedSineTerm) weightedSineTerm;
   decltype(&avx2::cosineTermCoefficients) cosineTermCoefficients;
   decltype(&avx2::elementFactors) elementFactors;
   decltype(&avx2::addElementField) addElementField;
@@ -35,6 +37,8 @@ constexpr VectorLoops kAvx2Loops{avx2::sinCos,
                                  avx2::dot,
                                  avx2::segmentDots,
                                  avx2::simpsonRulesTwoTerms,
+                                 avx2::weightedCosineTerms,
+                                 avx2::weightedSineTerm,
                                  avx2::cosineTermCoefficients,
                                  avx2::elementFactors,
                                  avx2::addElementField,
@@ -46,6 +50,8 @@ constexpr VectorLoops kAvx512Loops{avx512::sinCos,
                                    avx512::dot,
                                    avx512::segmentDots,
                                    avx512::simpsonRulesTwoTerms,
+                                   avx512::weightedCosineTerms,
+                                   avx512::weightedSineTerm,
                                    avx512::cosineTermCoefficients,
                                    avx512::elementFactors,
                                    avx512::addElementField,
@@ -199,6 +205,35 @@ void simpsonRulesTwoTerms(const double* kernel, const double* term1, const doubl
     out1[l] = simpsonLane(kernel, term1, lanes, l, step[l]);
     out2[l] = simpsonLane(kernel, term2, lanes, l, step[l]);
   }
+}
+
+namespace {
+constexpr int kGaussSamples = 32;
+}  // namespace
+
+void weightedCosineTerms(const double* sine, const double* cosine, double halfWaveAtEnd,
+                         double cosineAtEnd, const GaussWeights& w, double* halfWave,
+                         double* cosineTerm) {
+  int s = gLoops ? gLoops->weightedCosineTerms(sine, cosine, halfWaveAtEnd, cosineAtEnd, w,
+                                               halfWave, cosineTerm)
+                 : 0;
+  for (; s < w.intervals; ++s)
+    for (int t = 0; t < kGaussSamples; ++t) {
+      const int k = s * kGaussSamples + t;
+      const float h = static_cast<float>(cosine[k] - halfWaveAtEnd);
+      const float c = static_cast<float>((1 - 2 * sine[k] * sine[k]) - cosineAtEnd);
+      halfWave[k] = h * w.weight[t] * w.width[s];
+      cosineTerm[k] = c * w.weight[t] * w.width[s];
+    }
+}
+
+void weightedSineTerm(const double* sine, const GaussWeights& w, double* sineTerm) {
+  int s = gLoops ? gLoops->weightedSineTerm(sine, w, sineTerm) : 0;
+  for (; s < w.intervals; ++s)
+    for (int t = 0; t < kGaussSamples; ++t) {
+      const int k = s * kGaussSamples + t;
+      sineTerm[k] = static_cast<float>(sine[k]) * w.weight[t] * w.width[s];
+    }
 }
 
 void cosineTermCoefficients(const MatchingColumns& t, const CosineTermIntegrals& in,

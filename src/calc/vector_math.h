@@ -63,6 +63,22 @@ void segmentDots(const double* a, const double* b, int segments, int length, dou
 void simpsonRulesTwoTerms(const double* kernel, const double* term1, const double* term2, int lanes,
                           const float* step, float* out1, float* out2);
 
+// The Gauss rule's weighted current terms of a source element's samples, 32 to each of
+// the given sub-intervals: for sample k of sub-interval s, v(x) being x rounded to single
+// precision (and the products formed left to right in double precision),
+// halfWave[k] = v(cosine[k] - halfWaveAtEnd) weight[k mod 32] width[s] and
+// cosineTerm[k] = v((1 - 2 sine[k] sine[k]) - cosineAtEnd) weight[k mod 32] width[s].
+struct GaussWeights {
+  const double* weight;  // 32 per sub-interval
+  const double* width;   // one per sub-interval
+  int intervals;
+};
+void weightedCosineTerms(const double* sine, const double* cosine, double halfWaveAtEnd,
+                         double cosineAtEnd, const GaussWeights& w, double* halfWave,
+                         double* cosineTerm);
+// sineTerm[k] = v(sine[k]) weight[k mod 32] width[s], as above.
+void weightedSineTerm(const double* sine, const GaussWeights& w, double* sineTerm);
+
 // The cosine-term coefficients of one source element for n field elements j: from the
 // integrals p0, p1 (difference kernel at the centre and at the upper matching point) and
 // end (end-point kernel) of the cosine term (c) and the half-wave cosine term (h), with the

@@ -199,6 +199,39 @@ YAGI_AVX2 int simpsonRulesTwoTerms(const double* kernel, const double* term1,
   return l;
 }
 
+YAGI_AVX2 int weightedCosineTerms(const double* sine, const double* cosine, double halfWaveAtEnd,
+                                  double cosineAtEnd, const GaussWeights& w, double* halfWave,
+                                  double* cosineTerm) {
+  const __m256d one = _mm256_set1_pd(1), two = _mm256_set1_pd(2);
+  const __m256d hwe = _mm256_set1_pd(halfWaveAtEnd), cae = _mm256_set1_pd(cosineAtEnd);
+  for (int s = 0; s < w.intervals; ++s) {
+    const __m256d width = _mm256_set1_pd(w.width[s]);
+    for (int t = 0; t < 32; t += 4) {
+      const int k = s * 32 + t;
+      const __m256d weight = _mm256_loadu_pd(w.weight + t), sn = _mm256_loadu_pd(sine + k);
+      const __m256d h = roundedToSingle(_mm256_sub_pd(_mm256_loadu_pd(cosine + k), hwe));
+      const __m256d c = roundedToSingle(
+          _mm256_sub_pd(_mm256_sub_pd(one, _mm256_mul_pd(_mm256_mul_pd(two, sn), sn)), cae));
+      _mm256_storeu_pd(halfWave + k, _mm256_mul_pd(_mm256_mul_pd(h, weight), width));
+      _mm256_storeu_pd(cosineTerm + k, _mm256_mul_pd(_mm256_mul_pd(c, weight), width));
+    }
+  }
+  return w.intervals;
+}
+
+YAGI_AVX2 int weightedSineTerm(const double* sine, const GaussWeights& w, double* sineTerm) {
+  for (int s = 0; s < w.intervals; ++s) {
+    const __m256d width = _mm256_set1_pd(w.width[s]);
+    for (int t = 0; t < 32; t += 4) {
+      const int k = s * 32 + t;
+      const __m256d v = roundedToSingle(_mm256_loadu_pd(sine + k));
+      _mm256_storeu_pd(sineTerm + k,
+                       _mm256_mul_pd(_mm256_mul_pd(v, _mm256_loadu_pd(w.weight + t)), width));
+    }
+  }
+  return w.intervals;
+}
+
 YAGI_AVX2 int cosineTermCoefficients(const MatchingColumns& t, const CosineTermIntegrals& in,
                                      const CosineTermCoefficients& out, int n) {
   int j = 0;

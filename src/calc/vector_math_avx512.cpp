@@ -265,6 +265,39 @@ YAGI_AVX512 int simpsonRulesTwoTerms(const double* kernel, const double* term1,
   return lanes;
 }
 
+YAGI_AVX512 int weightedCosineTerms(const double* sine, const double* cosine,
+                                    double halfWaveAtEnd, double cosineAtEnd,
+                                    const GaussWeights& w, double* halfWave, double* cosineTerm) {
+  const __m512d one = _mm512_set1_pd(1), two = _mm512_set1_pd(2);
+  const __m512d hwe = _mm512_set1_pd(halfWaveAtEnd), cae = _mm512_set1_pd(cosineAtEnd);
+  for (int s = 0; s < w.intervals; ++s) {
+    const __m512d width = _mm512_set1_pd(w.width[s]);
+    for (int t = 0; t < 32; t += 8) {
+      const int k = s * 32 + t;
+      const __m512d weight = _mm512_loadu_pd(w.weight + t), sn = _mm512_loadu_pd(sine + k);
+      const __m512d h = roundedToSingle(_mm512_sub_pd(_mm512_loadu_pd(cosine + k), hwe));
+      const __m512d c = roundedToSingle(
+          _mm512_sub_pd(_mm512_sub_pd(one, _mm512_mul_pd(_mm512_mul_pd(two, sn), sn)), cae));
+      _mm512_storeu_pd(halfWave + k, _mm512_mul_pd(_mm512_mul_pd(h, weight), width));
+      _mm512_storeu_pd(cosineTerm + k, _mm512_mul_pd(_mm512_mul_pd(c, weight), width));
+    }
+  }
+  return w.intervals;
+}
+
+YAGI_AVX512 int weightedSineTerm(const double* sine, const GaussWeights& w, double* sineTerm) {
+  for (int s = 0; s < w.intervals; ++s) {
+    const __m512d width = _mm512_set1_pd(w.width[s]);
+    for (int t = 0; t < 32; t += 8) {
+      const int k = s * 32 + t;
+      const __m512d v = roundedToSingle(_mm512_loadu_pd(sine + k));
+      _mm512_storeu_pd(sineTerm + k,
+                       _mm512_mul_pd(_mm512_mul_pd(v, _mm512_loadu_pd(w.weight + t)), width));
+    }
+  }
+  return w.intervals;
+}
+
 YAGI_AVX512 int cosineTermCoefficients(const MatchingColumns& t, const CosineTermIntegrals& in,
                                        const CosineTermCoefficients& out, int n) {
   for (int j = 0; j < n; j += 8) {

@@ -24,6 +24,11 @@ int dot(const double* a, const double* b, int n, double& sum);
 int segmentDots(const double* a, const double* b, int segments, int length, double* out);
 int simpsonRulesTwoTerms(const double* kernel, const double* term1, const double* term2, int lanes,
                          const float* step, float* out1, float* out2);
+// Sub-intervals done (all of them).
+int weightedCosineTerms(const double* sine, const double* cosine, double halfWaveAtEnd,
+                        double cosineAtEnd, const GaussWeights& w, double* halfWave,
+                        double* cosineTerm);
+int weightedSineTerm(const double* sine, const GaussWeights& w, double* sineTerm);
 int cosineTermCoefficients(const MatchingColumns& t, const CosineTermIntegrals& in,
                            const CosineTermCoefficients& out, int n);
 int elementFactors(const ElementSines& e, const PolarAngles& a, const double* sinKc,

@@ -236,6 +236,21 @@ const LoopCase kLoopCases[] = {
        for (const auto* v : {&g2, &g1, &sRe, &sIm}) append(out, *v);
        return out;
      }},
+    {"weightedCosineTerms and weightedSineTerm",
+     [](int n) {
+       // n sub-intervals of 32 samples.
+       Inputs in(32 * n);
+       const auto sine = in.doubles(-1, 1), cosine = in.doubles(-1, 1),
+                  weight = in.doubles(0.001, 0.05, 32 - 32 * n), width = in.doubles(1e-3, 0.2);
+       const vec::GaussWeights w{weight.data(), width.data(), n};
+       auto halfWave = Inputs::guarded<double>(32 * n), cosineTerm = halfWave, sineTerm = halfWave;
+       vec::weightedCosineTerms(sine.data(), cosine.data(), 0.3, -0.7, w, halfWave.data(),
+                                cosineTerm.data());
+       vec::weightedSineTerm(sine.data(), w, sineTerm.data());
+       Bytes out;
+       for (const auto* v : {&halfWave, &cosineTerm, &sineTerm}) append(out, *v);
+       return out;
+     }},
     {"cosineTermCoefficients",
      [](int n) {
        Inputs in(n);
