@@ -213,8 +213,8 @@ struct Plan {
   std::vector<double> simpsonTerm[2];
   std::vector<float> simpsonStep;
   // Results of each field element, gathered in its own stretch of memory and copied into
-  // the blocks afterwards: per block and term (1, 2) one value per source, then the
-  // driven element's sine term of every block.
+  // the blocks afterwards: per block and term (1, 2) one value per source (padded, as the
+  // sources side by side), then the driven element's sine term of every block.
   std::size_t stagedPerField = 0;
   std::vector<float> staged;
 
@@ -295,11 +295,8 @@ void prepareSamplings(const SharedBlock& record, Plan& p, int i, NearPairWork& w
 
 // What one field element's evaluation writes; one per thread, kept between analyses.
 struct FieldScratch {
-  std::vector<float> pairB2;
-  std::vector<int> intervals;
   std::vector<double> b2, qc, qs;
   KernelValues re, im;
-  std::vector<float> rule[2];
 };
 
 // From the Simpson quotients q (rows as above) to the kernel values.
@@ -369,14 +366,10 @@ void evaluateField(const SharedBlock& record, Plan& p, int j) {
   const int n = p.count, padded = p.padded;
   const auto size = static_cast<std::size_t>(kNine * padded);
   const double hj = record.half_length(j);
-  float* pairB2 = atLeast(f.pairB2, static_cast<std::size_t>(n));
-  int* intervals = atLeast(f.intervals, static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    pairB2[i] = p.b2[static_cast<std::size_t>(p.pair(j, p.first + i))];
-    intervals[i] = p.intervals[static_cast<std::size_t>(p.pair(j, p.first + i))];
-  }
+  // The squared distances to every source (the padding repeats the first).
   double* b2 = atLeast(f.b2, static_cast<std::size_t>(padded));
-  for (int i = 0; i < padded; ++i) b2[i] = pairB2[i < n ? i : 0];
+  for (int i = 0; i < padded; ++i)
+    b2[i] = p.b2[static_cast<std::size_t>(p.pair(j, p.first + (i < n ? i : 0)))];
   double* qc = atLeast(f.qc, static_cast<std::size_t>(kSimpsonRows * padded));
   double* qs = atLeast(f.qs, static_cast<std::size_t>(kSimpsonRows * padded));
   const double* z = p.simpsonZ.data();
@@ -391,31 +384,19 @@ void evaluateField(const SharedBlock& record, Plan& p, int j) {
   simpsonKernels(qc, padded, f.re);
   simpsonKernels(qs, padded, f.im);
 
+  // Simpson's rule for every pair, straight into the staged results (the imaginary parts
+  // with their sign as kept, the real parts of near pairs to be replaced by their sources').
   float* staged = p.stagedField(j);
-  float* sineTerm = staged + kBlocks * 2 * n;
+  float* sineTerm = staged + kBlocks * 2 * padded;
   const int driven = 2 - p.first;
   const SourceElement& drivenSource = p.sources[static_cast<std::size_t>(driven)];
-  float* rule1 = atLeast(f.rule[0], static_cast<std::size_t>(padded));
-  float* rule2 = atLeast(f.rule[1], static_cast<std::size_t>(padded));
-  // Imaginary parts of every pair and real parts of the far pairs: Simpson's rule.
   for (int kernel = 0; kernel < 3; ++kernel) {
     for (const bool imaginary : {false, true}) {
       const double* k = (imaginary ? f.im : f.re).of(kernel);
+      float* to = staged + blockIndex(kernel, imaginary) * 2 * padded;
       vec::simpsonRulesTwoTerms(k, p.simpsonTerm[0].data(), p.simpsonTerm[1].data(), padded,
-                                p.simpsonStep.data(), rule1, rule2);
-      float* to = staged + blockIndex(kernel, imaginary) * 2 * n;
-      if (imaginary) {
-        for (int i = 0; i < n; ++i) to[i] = -rule1[i];
-        for (int i = 0; i < n; ++i) to[n + i] = -rule2[i];
-        sineTerm[blockIndex(kernel, true)] = -integrateOne(k, drivenSource, 3, driven, padded);
-      } else {
-        for (int i = 0; i < n; ++i)
-          if (intervals[i] == 1) to[i] = rule1[i];
-        for (int i = 0; i < n; ++i)
-          if (intervals[i] == 1) to[n + i] = rule2[i];
-        if (intervals[driven] == 1)
-          sineTerm[blockIndex(kernel, false)] = integrateOne(k, drivenSource, 3, driven, padded);
-      }
+                                p.simpsonStep.data(), to, to + padded);
+      sineTerm[blockIndex(kernel, imaginary)] = integrateOne(k, drivenSource, 3, driven, padded);
     }
   }
 }
@@ -436,18 +417,22 @@ void storeStaged(const Plan& p, const std::vector<Block>& blocks, int i) {
   for (int b = 0; b < kBlocks; ++b) {
     const bool real = b % 2 == 0;
     const int kernel = b / 2;
+    // The imaginary parts were kept with the opposite sign; negating is exact.
     const auto store = [&](float* to, const float* from, int m) {
-      for (int j = 0; j < n; ++j)
-        to[j] = real && intervals[j] > 1 ? s.near[static_cast<std::size_t>(
-                                               kNearPerField * j + nearIndex(kernel, m))]
-                                         : from[static_cast<std::size_t>(j) * p.stagedPerField];
+      for (int j = 0; j < n; ++j) {
+        const float v = from[static_cast<std::size_t>(j) * p.stagedPerField];
+        to[j] = !real ? -v
+                : intervals[j] > 1
+                    ? s.near[static_cast<std::size_t>(kNearPerField * j + nearIndex(kernel, m))]
+                    : v;
+      }
     };
     for (int m = 1; m <= 2; ++m)
       store(&blocks[static_cast<std::size_t>(b)](p.first, i, m),
-            p.staged.data() + (b * 2 + (m - 1)) * n + column, m);
+            p.staged.data() + (b * 2 + (m - 1)) * p.padded + column, m);
     if (i == 2)  // the sine term is the driven element's alone
       store(&blocks[static_cast<std::size_t>(b)](p.first, 2, 3),
-            p.staged.data() + kBlocks * 2 * n + b, 3);
+            p.staged.data() + kBlocks * 2 * p.padded + b, 3);
   }
 }
 
@@ -468,7 +453,7 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
   sideBySide(p);
   // Each field element's results start on a cache line of their own, an odd number of
   // lines apart, so that the stores along the blocks do not read from few cache sets.
-  const std::size_t lines = (static_cast<std::size_t>(kBlocks * 2 * p.count + kBlocks) + 15) / 16;
+  const std::size_t lines = (static_cast<std::size_t>(kBlocks * 2 * p.padded + kBlocks) + 15) / 16;
   p.stagedPerField = (lines | 1) * 16;
   atLeast(p.staged, p.stagedPerField * static_cast<std::size_t>(p.count));
   forEachPart(p.count, [&](int k) { evaluateField(record, p, r.first + k); });
