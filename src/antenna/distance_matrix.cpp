@@ -52,16 +52,17 @@ ElementDistances ComputeElementDistances(SharedBlock& b) {
   if (b.radius(3) == 0) b.radius(3) = b.radius(2);
   const int first = firstElementIndex(b.reflector_type);
   const int h = ElementNumbering::ofRecord(b).last();
+  // Along the boom: the spacings from j on added in turn, one running sum for every k.
   for (int j = 2; j <= h; ++j) {
+    float sum = 0;
     for (int k = j + 1; k <= h; ++k) {
-      float sum = 0;
-      for (int m = j; m < k; ++m) sum += b.distance(m, m + 1);
+      sum += b.distance(k - 1, k);
       b.distance(j, k) = sum;
-      b.distance(j, j) = b.radius(3);
-      b.distance(k, k) = b.radius(3);
       b.distance(k, j) = sum;
     }
   }
+  if (h > 2)
+    for (int j = 2; j <= h; ++j) b.distance(j, j) = b.radius(3);
   b.distance(2, 2) = 0;
   for (int i = first; i <= 1; ++i) {
     b.loop_index = static_cast<float>(i);
