@@ -4,7 +4,9 @@
 
 #include "tool/yagi_cli.h"
 
+// Without the optimiser: the optimise verb runs in yagi-optimise beside this program.
 int main(int argc, char** argv) {
   yagi::tool::prepareYagiProcess();
-  return yagi::tool::runYagiCli(argc, argv, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+  return yagi::tool::runYagiCli(argc, argv, std::cout, std::cerr,
+                                ::isatty(STDERR_FILENO) == 1, nullptr);
 }

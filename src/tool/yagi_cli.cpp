@@ -19,7 +19,7 @@
 #include "tool/ground/options.h"
 #include "tool/import/import_command.h"
 #include "tool/nec_command.h"
-#include "tool/optimise/command.h"
+#include "tool/optimiser_program.h"
 #include "tool/plot_command.h"
 #include "tool/scale/scale_command.h"
 #include "tool/stack/command.h"
@@ -50,7 +50,15 @@ bool isUnknownVerb(const CLI::App& app, const std::string& word) {
 }  // namespace
 
 int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-               bool errIsTerminal) {
+               bool errIsTerminal, OptimiseVerb* optimiser) {
+  const std::string word = verbWord(argc, argv);
+  // Without the optimiser here its program takes the whole command line, help and errors
+  // included, as this one would have done.
+  if (word == "optimise" && optimiser == nullptr) {
+    handOverToOptimiser(argv, err);
+    return kBadInput;
+  }
+
   CLI::App app{"Headless analysis of Yagi-Uda antennas stored as .ANT files"};
   app.name("yagi");
   app.require_subcommand(1);
@@ -63,7 +71,6 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   SweepCommand sweep;
   PlotCommand plot;
   NecCommand nec;
-  OptimiseCommand optimise;
   ToleranceCommand tolerance;
   StackCommand stack;
   BoomCommand boom;
@@ -94,7 +101,7 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
        [&](CLI::App& verb) { plot.add(verb); }},
       {"nec", "Print the antenna as a NEC-2 card deck", [&](CLI::App& verb) { nec.add(verb); }},
       {"optimise", "Tune an antenna for gain, front-to-back ratio and match over a band",
-       [&](CLI::App& verb) { optimise.add(verb); }},
+       [&](CLI::App& verb) { optimiser->add(verb); }},
       {"tolerance",
        "Build errors by Monte Carlo: the spread of gain, F/B and SWR, and which element's "
        "errors hurt most",
@@ -116,7 +123,6 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   // named gets its options: the parse cannot reach another verb, as yagi takes one verb
   // only. Without a known verb (yagi --help, a mistyped verb) every verb is made with its
   // name and description alone, which is all the list of verbs and the check of a name use.
-  const std::string word = verbWord(argc, argv);
   const auto named = std::find_if(std::begin(verbs), std::end(verbs),
                                   [&](const Verb& verb) { return word == verb.name; });
   if (named != std::end(verbs)) {
@@ -162,8 +168,8 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
       plot.run();
     } else if (nec.chosen()) {
       nec.run(out);
-    } else if (optimise.chosen()) {
-      optimise.run(out, err, errIsTerminal);
+    } else if (optimiser && optimiser->chosen()) {
+      optimiser->run(out, err, errIsTerminal);
     } else if (tolerance.chosen()) {
       tolerance.run(out, err, errIsTerminal);
     } else if (stack.chosen()) {

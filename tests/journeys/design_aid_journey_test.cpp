@@ -10,7 +10,7 @@
 #include "shared/keys.h"
 #include "suite/suite_programs.h"
 #include "support/temp_dir.h"
-#include "tool/yagi_cli.h"
+#include "tool/optimise/yagi_cli_with_optimiser.h"
 
 namespace yagi {
 namespace {
@@ -20,7 +20,7 @@ int yagi(std::vector<std::string> args) {
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;
-  const int status = tool::runYagiCli(static_cast<int>(argv.size()), argv.data(), out, err);
+  const int status = tool::runYagiCliWithOptimiser(static_cast<int>(argv.size()), argv.data(), out, err);
   EXPECT_EQ(status, 0) << err.str();
   return status;
 }
@@ -42,7 +42,7 @@ TEST(DesignAidJourney, EveryWrittenFileLoadsInTheStartProgramWithItsFigures) {
     std::ostringstream deck, err;
     const std::string ant = data + "/NBS.ANT";
     const char* argv[] = {"yagi", "nec", ant.c_str()};
-    ASSERT_EQ(tool::runYagiCli(3, argv, deck, err), 0) << err.str();
+    ASSERT_EQ(tool::runYagiCliWithOptimiser(3, argv, deck, err), 0) << err.str();
     dir.write("NBS.nec", deck.str());
   }
   yagi({"import", dir.file("NBS.nec"), "--out", data + "/IMPORT.ANT"});

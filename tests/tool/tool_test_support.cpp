@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "tool/yagi_cli.h"
+#include "tool/optimise/yagi_cli_with_optimiser.h"
 #include "antenna/antenna_file.h"
 #include "antenna/element_numbering.h"
 
@@ -19,7 +19,7 @@ CliRun yagiCli(std::vector<std::string> args, bool errIsTerminal) {
   for (const auto& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;
   const int status =
-      tool::runYagiCli(static_cast<int>(argv.size()), argv.data(), out, err, errIsTerminal);
+      tool::runYagiCliWithOptimiser(static_cast<int>(argv.size()), argv.data(), out, err, errIsTerminal);
   return {status, out.str(), err.str()};
 }
 

@@ -8,16 +8,17 @@
 #include <string>
 
 #include "tool/optimise/run.h"
+#include "tool/yagi_cli.h"
 
 namespace yagi::tool {
 
-class OptimiseCommand {
+class OptimiseCommand final : public OptimiseVerb {
  public:
   // Adds the options to the verb yagi made for this command.
-  void add(CLI::App& verb);
-  bool chosen() const { return verb_ && verb_->parsed(); }
+  void add(CLI::App& verb) override;
+  bool chosen() const override { return verb_ && verb_->parsed(); }
   // Throws InputError. Ctrl-C during the search stops it and keeps the best antenna so far.
-  void run(std::ostream& out, std::ostream& err, bool errIsTerminal);
+  void run(std::ostream& out, std::ostream& err, bool errIsTerminal) override;
 
  private:
   CLI::App* verb_ = nullptr;

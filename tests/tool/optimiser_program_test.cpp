@@ -1,0 +1,87 @@
+// The yagi program itself, which leaves the optimiser to yagi-optimise beside it: its
+// optimise verb gives what the whole command line gives in one process (help, errors,
+// reports, the written antenna), and a yagi without its companion says so.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_dir.h"
+#include "support/tmux_session.h"
+#include "tool/tool_test_support.h"
+
+namespace yagi {
+namespace {
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// The program run with the arguments, in dir; its output and error in out.txt and err.txt.
+test::CliRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                        const test::TempDir& dir) {
+  std::string command = "cd '" + dir.path() + "' && '" + program + "'";
+  for (const std::string& a : args) command += " '" + a + "'";
+  const int status = test::runCommand(command + " >out.txt 2>err.txt");
+  return {status, readWhole(dir.file("out.txt")), readWhole(dir.file("err.txt"))};
+}
+
+TEST(YagiOptimiserProgram, TheOptimiseVerbRunsAsInOneProcess) {
+  const std::string example = std::filesystem::absolute(test::exampleFile("3EL20M")).string();
+  // writes: the run writes BEST.ANT, in its own folder for each of the two.
+  struct Case {
+    std::vector<std::string> args;
+    bool writes;
+  };
+  const Case cases[] = {
+      {{"optimise", "--help"}, false},
+      {{"optimise"}, false},
+      {{"optimise", example, "--out", "BEST.ANT", "--no-such-option"}, false},
+      {{"optimise", example, "--out", "BEST.ANT", "--seed", "4", "--evaluations", "60"}, true},
+  };
+  for (const Case& c : cases) {
+    test::TempDir program, inProcess;
+    const test::CliRun run = runProgram(test::binDirectory() + "/yagi", c.args, program);
+    std::vector<std::string> here = c.args;
+    if (here.size() > 3) here[3] = inProcess.file("BEST.ANT");
+    const test::CliRun expected = test::yagiCli(here);
+    EXPECT_EQ(run.status, expected.status) << c.args.back();
+    EXPECT_EQ(run.err, expected.err) << c.args.back();
+    if (!c.writes) {
+      EXPECT_EQ(run.out, expected.out) << c.args.back();
+      continue;
+    }
+    // The report names the file it wrote and the time it took; the antenna is the same.
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("-> BEST.ANT"), std::string::npos) << run.out;
+    EXPECT_EQ(readWhole(program.file("BEST.ANT")), readWhole(inProcess.file("BEST.ANT")));
+  }
+}
+
+TEST(YagiOptimiserProgram, WithoutItsCompanionYagiSaysSoAndStillAnalyses) {
+  test::TempDir dir;
+  std::filesystem::copy_file(test::binDirectory() + "/yagi", dir.file("yagi"));
+  std::filesystem::permissions(dir.file("yagi"), std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  const std::string example = std::filesystem::absolute(test::exampleFile("3EL20M")).string();
+
+  const test::CliRun optimise =
+      runProgram(dir.file("yagi"), {"optimise", example, "--out", "BEST.ANT"}, dir);
+  EXPECT_EQ(optimise.status, 2);
+  EXPECT_EQ(optimise.out, "");
+  EXPECT_EQ(optimise.err, "yagi: the optimiser is not installed: " +
+                              std::filesystem::canonical(dir.path()).string() +
+                              "/yagi-optimise missing\n");
+
+  const test::CliRun analyse = runProgram(dir.file("yagi"), {"analyse", example}, dir);
+  EXPECT_EQ(analyse.status, 0) << analyse.err;
+  EXPECT_EQ(analyse.out, test::yagiCli({"analyse", example}).out);
+}
+
+}  // namespace
+}  // namespace yagi
