@@ -112,6 +112,11 @@ TEST(AnalysisThreads, OnePoolServesAnalysisAfterAnalysis) {
 }
 
 TEST(AnalysisThreads, AChildOfForkSharesItsPartsAmongThreadsOfItsOwn) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // The sanitizers' own locks may be held by a parent's thread at the fork, and a thread
+  // started in the child can then wait on them for good.
+  GTEST_SKIP() << "threads started after fork() under a sanitizer";
+#endif
   const ScopedAnalysisThreads setting(4);
   forEachPart(8, [](int) {});  // the parent's pool is running
   const pid_t child = fork();
