@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <vector>
 
 #include "calc/analysis_constants.h"
@@ -197,12 +196,11 @@ struct NearPairWork {
   }
 };
 
-
-// What every field element reads and nobody writes while they run: the source elements
-// with their centre rows, the pairs' squared distances and sub-interval counts, and the
-// Simpson samples and current terms side by side (entry k * padded + i is sample k of
-// source i). The pair tables are by source (entry i * count + j), each source's column
-// written by the part that prepares it.
+// What the field elements read while they run: the source elements (with their near pairs'
+// real parts), the pairs' squared distances and sub-interval counts, and the Simpson
+// samples and current terms side by side (entry k * padded + i is sample k of source i).
+// The pair tables are by source (entry i * count + j), each source's column written by the
+// part that prepares it.
 struct Plan {
   int first = 0, count = 0, padded = 0;
   std::vector<SourceElement> sources;

@@ -10,7 +10,9 @@ namespace yagi::calc {
 
 // Kernel values of a pair are computed once at each sample and reused for every current
 // term, and the sample points and current-term values of a source element once for all
-// field elements; the values are those of the direct evaluation.
+// field elements; the values are those of the direct evaluation. The source elements (with
+// their near pairs) and then the field elements are shared among analysisThreads(); the
+// working memory is kept by each thread for its next analysis.
 void KernelIntegrals(SharedBlock& record, AnalysisWork& work);
 
 // How many kernel values (each a distance, a division and a sine and cosine) the kernel
