@@ -14,48 +14,18 @@ namespace yagi::calc::vec {
 namespace {
 
 // One set of vector versions; each does what it can of a row and returns how many it did.
+#define YAGI_LOOP_FIELD(name, parameters) decltype(&avx2::name) name;
 struct VectorLoops {
-  decltype(&avx2::sinCos) sinCos;
-  decltype(&avx2::waveQuotientsRow) waveQuotientsRow;
-  decltype(&avx2::roundToSingle) roundToSingle;
-  decltype(&avx2::roundDifferencesToSingle) roundDifferencesToSingle;
-  decltype(&avx2::dot) dot;
-  decltype(&avx2::segmentDots) segmentDots;
-  decltype(&avx2::simpsonRulesTwoTerms) simpsonRulesTwoTerms;
-  decltype(&avx2::weightedCosineTerms) weightedCosineTerms;
-  decltype(&avx2::weightedSineTerm) weightedSineTerm;
-  decltype(&avx2::cosineTermCoefficients) cosineTermCoefficients;
-  decltype(&avx2::elementFactors) elementFactors;
-  decltype(&avx2::addElementField) addElementField;
-  decltype(&avx2::subtractMultiples) subtractMultiples;
+  YAGI_VECTOR_LOOPS(YAGI_LOOP_FIELD)
 };
+#undef YAGI_LOOP_FIELD
 
-constexpr VectorLoops kAvx2Loops{avx2::sinCos,
-                                 avx2::waveQuotientsRow,
-                                 avx2::roundToSingle,
-                                 avx2::roundDifferencesToSingle,
-                                 avx2::dot,
-                                 avx2::segmentDots,
-                                 avx2::simpsonRulesTwoTerms,
-                                 avx2::weightedCosineTerms,
-                                 avx2::weightedSineTerm,
-                                 avx2::cosineTermCoefficients,
-                                 avx2::elementFactors,
-                                 avx2::addElementField,
-                                 avx2::subtractMultiples};
-constexpr VectorLoops kAvx512Loops{avx512::sinCos,
-                                   avx512::waveQuotientsRow,
-                                   avx512::roundToSingle,
-                                   avx512::roundDifferencesToSingle,
-                                   avx512::dot,
-                                   avx512::segmentDots,
-                                   avx512::simpsonRulesTwoTerms,
-                                   avx512::weightedCosineTerms,
-                                   avx512::weightedSineTerm,
-                                   avx512::cosineTermCoefficients,
-                                   avx512::elementFactors,
-                                   avx512::addElementField,
-                                   avx512::subtractMultiples};
+#define YAGI_AVX2_LOOP(name, parameters) avx2::name,
+#define YAGI_AVX512_LOOP(name, parameters) avx512::name,
+constexpr VectorLoops kAvx2Loops{YAGI_VECTOR_LOOPS(YAGI_AVX2_LOOP)};
+constexpr VectorLoops kAvx512Loops{YAGI_VECTOR_LOOPS(YAGI_AVX512_LOOP)};
+#undef YAGI_AVX2_LOOP
+#undef YAGI_AVX512_LOOP
 
 VectorPath bestSupported() {
   if (avx512::supported()) return VectorPath::kAvx512;

@@ -1,0 +1,40 @@
+#pragma once
+// The vector loops that have a version for each instruction set (vector_math_avx2.h,
+// vector_math_avx512.h), listed once: X(name, parameters). Each version returns how much of
+// its work it did (entries, columns, lanes, segments or sub-intervals, as its parameters
+// count them); the plain loop of vector_math.cpp does the rest.
+//   waveQuotientsRow: one row of waveQuotients, the squared distance of column k at
+//     b2[k * b2Step];
+//   segmentDots: segments of a length divisible by 4 (else none are done).
+
+#include <cstddef>
+
+#include "calc/vector_math.h"
+
+#define YAGI_VECTOR_LOOPS(X)                                                                   \
+  X(sinCos, (const double* x, double* s, double* c, int n))                                    \
+  X(waveQuotientsRow, (const double* z, int columns, const double* b2, int b2Step, double p,   \
+                       bool roundDistance, double* qc, double* qs))                            \
+  X(roundToSingle, (const double* a, double* out, int n))                                      \
+  X(roundDifferencesToSingle, (const double* a, const double* b, double* out, int n))          \
+  X(dot, (const double* a, const double* b, int n, double& sum))                               \
+  X(segmentDots, (const double* a, const double* b, int segments, int length, double* out))    \
+  X(simpsonRulesTwoTerms, (const double* kernel, const double* term1, const double* term2,     \
+                           int lanes, const float* step, float* out1, float* out2))            \
+  X(weightedCosineTerms, (const double* sine, const double* cosine, double halfWaveAtEnd,      \
+                          double cosineAtEnd, const GaussWeights& w, double* halfWave,         \
+                          double* cosineTerm))                                                 \
+  X(weightedSineTerm, (const double* sine, const GaussWeights& w, double* sineTerm))           \
+  X(cosineTermCoefficients, (const MatchingColumns& t, const CosineTermIntegrals& in,          \
+                             const CosineTermCoefficients& out, int n))                        \
+  X(elementFactors, (const ElementSines& e, const PolarAngles& a, const double* sinKc,         \
+                     const double* cosKc, int n, float* g2, float* g1))                        \
+  X(addElementField, (float bRe, float bIm, float dRe, float dIm, const float* g2,             \
+                      const float* g1, const double* sinPhase, const double* cosPhase,         \
+                      float* sRe, float* sIm, int n))                                          \
+  X(subtractMultiples, (float* re, float* im, std::ptrdiff_t stride, int rows,                 \
+                        const float* mRe, const float* mIm, const float* kRe,                  \
+                        const float* kIm, int n))
+
+// A declaration of the list, inside the namespace of one version.
+#define YAGI_DECLARE_VECTOR_LOOP(name, parameters) int name parameters;
