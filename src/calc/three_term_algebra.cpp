@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "calc/analysis_constants.h"
-#include "calc/analysis_threads.h"
 #include "calc/block_view.h"
 #include "calc/vector_math.h"
 
@@ -107,10 +106,7 @@ void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
   for (const Block* a : {&out.interVector, &out.rhs1, &out.rhs2})
     a->require(0, r.first, r.last).require(1, 1, kLayers);
   std::vector<MatchingTerms> terms;
-  // Kept for this thread's next analysis; the parts reach it through the reference (a
-  // thread_local named inside them would be their own thread's).
-  thread_local MatchingTable callersTable;
-  MatchingTable& table = callersTable;
+  thread_local MatchingTable table;  // kept for this thread's next analysis
   std::vector<double>& invDet = table.invDet;
   for (std::vector<double>* v : {&table.e, &table.f, &table.g, &table.q, &table.c1, &invDet})
     v->clear();
@@ -130,12 +126,11 @@ void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
     for (int layer = 1; layer <= kLayers; ++layer)
       sineTermColumn(out, j, t, invDet[j - r.first], invSine, layers[layer - 1], layer);
   }
-  // Every source element's columns of both layers on their own: one part for each source,
-  // as in the kernel integrals, so that the thread that stored a column takes it up.
-  forEachPart(r.count(), [&](int part) {
+  // On this thread alone: the columns take a few microseconds in all, less than handing
+  // them out to other threads costs, and the current system read next is built here.
+  for (int i = r.first; i <= r.last; ++i)
     for (int layer = 1; layer <= kLayers; ++layer)
-      cosineTermBlocks(out, r.first, r.first + part, table, layers[layer - 1], layer);
-  });
+      cosineTermBlocks(out, r.first, i, table, layers[layer - 1], layer);
   b.calc_field = static_cast<int16_t>(r.last);
   b.calc_inv_det = invDet.back();
   b.calc_source = static_cast<int16_t>(r.last);
