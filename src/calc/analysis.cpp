@@ -16,8 +16,13 @@ void analyse(SharedBlock& record, AnalysisObserver& observer) {
   createIntegralStorage(record, work, n);
   observer.onEvent(AnalysisEvent::kStarted);
   if (unitOf(record) == Unit::kWavelength) applyEndCorrection(record);
-  KernelIntegrals(record, work);
-  ThreeTermAlgebra(record, work);
+  {
+    // The algebra's matching terms and cosine-term blocks are formed along the way, by the
+    // threads that prepare the elements and store their integrals.
+    ThreeTermAlgebraSteps algebra(record, work);
+    KernelIntegrals(record, work, &algebra);
+    algebra.finish();
+  }
   observer.onEvent(AnalysisEvent::kMatrixCalculation);
   createSolutionStorage(record, work, n);
   SolveCurrents(record, work, observer);

@@ -436,7 +436,7 @@ void storeStaged(const Plan& p, const std::vector<Block>& blocks, int i) {
 
 }  // namespace
 
-void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
+void KernelIntegrals(SharedBlock& record, AnalysisWork& work, SourceElementSteps* along) {
   const ElementRange r = analysisElements(record);
   const std::vector<Block> blocks = outputBlocks(record, work);
   for (const Block& block : blocks)
@@ -447,7 +447,10 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
   thread_local Plan callersPlan;
   Plan& p = callersPlan;
   sizePlan(r, p);
-  forEachPart(p.count, [&](int k) { prepareSource(record, p, r.first + k); });
+  forEachPart(p.count, [&](int k) {
+    prepareSource(record, p, r.first + k);
+    if (along) along->elementPrepared(r.first + k);
+  });
   sideBySide(p);
   // Each field element's results start on a cache line of their own, an odd number of
   // lines apart, so that the stores along the blocks do not read from few cache sets.
@@ -455,7 +458,10 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work) {
   p.stagedPerField = (lines | 1) * 16;
   atLeast(p.staged, p.stagedPerField * static_cast<std::size_t>(p.count));
   forEachPart(p.count, [&](int k) { evaluateField(record, p, r.first + k); });
-  forEachPart(p.count, [&](int k) { storeStaged(p, blocks, r.first + k); });
+  forEachPart(p.count, [&](int k) {
+    storeStaged(p, blocks, r.first + k);
+    if (along) along->columnsStored(r.first + k);
+  });
   const float d = record.distance(r.last, r.last);
   record.calc_b2 = d * d;
   record.calc_field = static_cast<int16_t>(r.last);

@@ -13,7 +13,20 @@ namespace yagi::calc {
 // field elements; the values are those of the direct evaluation. The source elements (with
 // their near pairs) and then the field elements are shared among analysisThreads(); the
 // working memory is kept by each thread for its next analysis.
-void KernelIntegrals(SharedBlock& record, AnalysisWork& work);
+//
+// along, when given, is told of each source element on the thread that handles it: when
+// the element is prepared (before any integral), and when its integrals (the columns of
+// the blocks for source i) are stored, so that the next phase can start on them there.
+class SourceElementSteps {
+ public:
+  virtual void elementPrepared(int i) = 0;
+  virtual void columnsStored(int i) = 0;
+
+ protected:
+  ~SourceElementSteps() = default;
+};
+void KernelIntegrals(SharedBlock& record, AnalysisWork& work,
+                     SourceElementSteps* along = nullptr);
 
 // How many kernel values (each a distance, a division and a sine and cosine) the kernel
 // integrals of a prepared record evaluate: the Simpson rows of every field element against

@@ -68,72 +68,93 @@ void sineTermColumn(const Results& out, int j, const MatchingTerms& t, double in
   }
 }
 
-// The field elements' matching terms side by side, for the vector loops.
-struct MatchingTable {
-  std::vector<double> e, f, g, q, c1, invDet;
-  vec::MatchingColumns columns() const {
-    return {e.data(), f.data(), g.data(), q.data(), c1.data(), invDet.data()};
-  }
-};
-
 // U and W of the cosine (term 2) and half-wave cosine (term 1) terms of source element i
 // for every field element j (contiguous in the blocks, j varying fastest).
-void cosineTermBlocks(const Results& out, int first, int i, const MatchingTable& t,
-                      const Layer& l, int layer) {
+void cosineTermBlocks(const Results& out, int first, int i, const vec::MatchingColumns& t,
+                      int n, const Layer& l, int layer) {
   const vec::CosineTermIntegrals in{&l.p0(first, i, 2), &l.p1(first, i, 2), &l.p0(first, i, 1),
                                     &l.p1(first, i, 1), &l.end(first, i, 2), &l.end(first, i, 1)};
   const vec::CosineTermCoefficients coefficients{
       &out.inter1(first, i, layer), &out.inter2(first, i, layer), &out.coef1(first, i, layer),
       &out.coef2(first, i, layer),  &out.coef3(first, i, layer),  &out.coef4(first, i, layer)};
-  vec::cosineTermCoefficients(t.columns(), in, coefficients, static_cast<int>(t.e.size()));
+  vec::cosineTermCoefficients(t, in, coefficients, n);
+}
+
+Layer layerOf(const SharedBlock& b, const AnalysisWork& w, int layer) {
+  return layer == 1 ? Layer{ConstBlock(w.diff0_re), ConstBlock(w.diffh_re), ConstBlock(b.endpoint_re)}
+                    : Layer{ConstBlock(w.diff0_im), ConstBlock(w.diffh_im), ConstBlock(b.endpoint_im)};
+}
+
+Results resultsOf(SharedBlock& b) {
+  return {Block(b.inter_block_1), Block(b.inter_block_2), Block(b.coef_block_1),
+          Block(b.coef_block_2),  Block(b.coef_block_3),  Block(b.coef_block_4),
+          Block(b.inter_vector),  Block(b.rhs_block_1),   Block(b.rhs_block_2)};
 }
 
 }  // namespace
 
-void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
+ThreeTermAlgebraSteps::ThreeTermAlgebraSteps(SharedBlock& b, const AnalysisWork& w)
+    : record_(b), work_(w) {
   const ElementRange r = analysisElements(b);
-  const Layer layers[kLayers] = {
-      {ConstBlock(w.diff0_re), ConstBlock(w.diffh_re), ConstBlock(b.endpoint_re)},
-      {ConstBlock(w.diff0_im), ConstBlock(w.diffh_im), ConstBlock(b.endpoint_im)}};
-  for (const Layer& l : layers)
+  first_ = r.first;
+  last_ = r.last;
+  for (int layer = 1; layer <= kLayers; ++layer) {
+    const Layer l = layerOf(b, w, layer);
     for (const ConstBlock* a : {&l.p0, &l.p1, &l.end})
       a->require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, 3);
-  const Results out{Block(b.inter_block_1), Block(b.inter_block_2), Block(b.coef_block_1),
-                    Block(b.coef_block_2),  Block(b.coef_block_3),  Block(b.coef_block_4),
-                    Block(b.inter_vector),  Block(b.rhs_block_1),   Block(b.rhs_block_2)};
+  }
+  const Results out = resultsOf(b);
   for (const Block* a : {&out.inter1, &out.inter2, &out.coef1, &out.coef2, &out.coef3, &out.coef4})
     a->require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, kLayers);
   for (const Block* a : {&out.interVector, &out.rhs1, &out.rhs2})
     a->require(0, r.first, r.last).require(1, 1, kLayers);
-  std::vector<MatchingTerms> terms;
-  thread_local MatchingTable table;  // kept for this thread's next analysis
-  std::vector<double>& invDet = table.invDet;
-  for (std::vector<double>* v : {&table.e, &table.f, &table.g, &table.q, &table.c1, &invDet})
-    v->clear();
-  for (int j = r.first; j <= r.last; ++j) {
-    const MatchingTerms& t = terms.emplace_back(matchingTerms(b.half_length(j)));
-    table.e.push_back(t.e);
-    table.f.push_back(t.f);
-    table.g.push_back(t.g);
-    table.q.push_back(t.q);
-    table.c1.push_back(t.c1);
-    invDet.push_back(1 / t.detCosine);
-  }
-  for (int j = r.first; j <= r.last; ++j) {
-    const MatchingTerms& t = terms[j - r.first];
+  const auto n = static_cast<std::size_t>(r.count());
+  terms_.resize(n);
+  for (std::vector<double>* v : {&e_, &f_, &g_, &q_, &c1_, &invDet_}) v->resize(n);
+}
+
+void ThreeTermAlgebraSteps::elementPrepared(int j) {
+  const auto at = static_cast<std::size_t>(j - first_);
+  const MatchingTerms& t = terms_[at] = matchingTerms(record_.half_length(j));
+  e_[at] = t.e;
+  f_[at] = t.f;
+  g_[at] = t.g;
+  q_[at] = t.q;
+  c1_[at] = t.c1;
+  invDet_[at] = 1 / t.detCosine;
+}
+
+void ThreeTermAlgebraSteps::columnsStored(int i) {
+  const Results out = resultsOf(record_);
+  const vec::MatchingColumns t{e_.data(), f_.data(), g_.data(), q_.data(), c1_.data(),
+                               invDet_.data()};
+  for (int layer = 1; layer <= kLayers; ++layer)
+    cosineTermBlocks(out, first_, i, t, static_cast<int>(e_.size()),
+                     layerOf(record_, work_, layer), layer);
+}
+
+void ThreeTermAlgebraSteps::finish() {
+  const Results out = resultsOf(record_);
+  const Layer layers[kLayers] = {layerOf(record_, work_, 1), layerOf(record_, work_, 2)};
+  for (int j = first_; j <= last_; ++j) {
+    const auto at = static_cast<std::size_t>(j - first_);
+    const MatchingTerms& t = terms_[at];
     const double invSine = 1 / t.detSine;
-    if (j == 2) driveCoefficient(b, t, invSine, layers[0], layers[1]);
+    if (j == 2) driveCoefficient(record_, t, invSine, layers[0], layers[1]);
     for (int layer = 1; layer <= kLayers; ++layer)
-      sineTermColumn(out, j, t, invDet[j - r.first], invSine, layers[layer - 1], layer);
+      sineTermColumn(out, j, t, invDet_[at], invSine, layers[layer - 1], layer);
   }
-  // On this thread alone: the columns take a few microseconds in all, less than handing
-  // them out to other threads costs, and the current system read next is built here.
-  for (int i = r.first; i <= r.last; ++i)
-    for (int layer = 1; layer <= kLayers; ++layer)
-      cosineTermBlocks(out, r.first, i, table, layers[layer - 1], layer);
-  b.calc_field = static_cast<int16_t>(r.last);
-  b.calc_inv_det = invDet.back();
-  b.calc_source = static_cast<int16_t>(r.last);
+  record_.calc_field = static_cast<int16_t>(last_);
+  record_.calc_inv_det = invDet_.back();
+  record_.calc_source = static_cast<int16_t>(last_);
+}
+
+void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
+  const ElementRange r = analysisElements(b);
+  ThreeTermAlgebraSteps steps(b, w);
+  for (int j = r.first; j <= r.last; ++j) steps.elementPrepared(j);
+  for (int i = r.first; i <= r.last; ++i) steps.columnsStored(i);
+  steps.finish();
 }
 
 }  // namespace yagi::calc

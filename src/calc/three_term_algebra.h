@@ -3,7 +3,10 @@
 // the two cosine terms of the field element, matched at its centre and at half its half
 // length, and forms the coefficient blocks, right-hand sides and the drive coefficient A.
 
+#include <vector>
+
 #include "calc/analysis_work.h"
+#include "calc/kernel_integrals.h"
 
 namespace yagi::calc {
 
@@ -16,5 +19,26 @@ struct MatchingTerms {
   double detSine;    // s1*e - s2*f: the driven element's sine and half-wave cosine terms
 };
 MatchingTerms matchingTerms(float halfLength);
+
+// The same phase in steps that the kernel integrals can take along the way, each on the
+// thread that has the element's memory at hand: the matching terms of field element j
+// once it is prepared, the cosine-term blocks of source element i once its integrals are
+// stored, then finish() for the driven element's sine term, the right-hand sides and the
+// drive coefficient. ThreeTermAlgebra takes the steps in turn.
+class ThreeTermAlgebraSteps final : public SourceElementSteps {
+ public:
+  ThreeTermAlgebraSteps(SharedBlock& record, const AnalysisWork& work);
+  void elementPrepared(int j) override;
+  void columnsStored(int i) override;
+  void finish();
+
+ private:
+  SharedBlock& record_;
+  const AnalysisWork& work_;
+  int first_, last_;
+  // The field elements' matching terms, and side by side what the vector loops read.
+  std::vector<MatchingTerms> terms_;
+  std::vector<double> e_, f_, g_, q_, c1_, invDet_;
+};
 
 }  // namespace yagi::calc
