@@ -93,8 +93,13 @@ Results resultsOf(SharedBlock& b) {
 
 }  // namespace
 
+ThreeTermAlgebraSteps::Table& ThreeTermAlgebraSteps::threadTable() {
+  thread_local Table table;
+  return table;
+}
+
 ThreeTermAlgebraSteps::ThreeTermAlgebraSteps(SharedBlock& b, const AnalysisWork& w)
-    : record_(b), work_(w) {
+    : record_(b), work_(w), t_(threadTable()) {
   const ElementRange r = analysisElements(b);
   first_ = r.first;
   last_ = r.last;
@@ -109,27 +114,27 @@ ThreeTermAlgebraSteps::ThreeTermAlgebraSteps(SharedBlock& b, const AnalysisWork&
   for (const Block* a : {&out.interVector, &out.rhs1, &out.rhs2})
     a->require(0, r.first, r.last).require(1, 1, kLayers);
   const auto n = static_cast<std::size_t>(r.count());
-  terms_.resize(n);
-  for (std::vector<double>* v : {&e_, &f_, &g_, &q_, &c1_, &invDet_}) v->resize(n);
+  t_.terms.resize(n);
+  for (std::vector<double>* v : {&t_.e, &t_.f, &t_.g, &t_.q, &t_.c1, &t_.invDet}) v->resize(n);
 }
 
 void ThreeTermAlgebraSteps::elementPrepared(int j) {
   const auto at = static_cast<std::size_t>(j - first_);
-  const MatchingTerms& t = terms_[at] = matchingTerms(record_.half_length(j));
-  e_[at] = t.e;
-  f_[at] = t.f;
-  g_[at] = t.g;
-  q_[at] = t.q;
-  c1_[at] = t.c1;
-  invDet_[at] = 1 / t.detCosine;
+  const MatchingTerms& t = t_.terms[at] = matchingTerms(record_.half_length(j));
+  t_.e[at] = t.e;
+  t_.f[at] = t.f;
+  t_.g[at] = t.g;
+  t_.q[at] = t.q;
+  t_.c1[at] = t.c1;
+  t_.invDet[at] = 1 / t.detCosine;
 }
 
 void ThreeTermAlgebraSteps::columnsStored(int i) {
   const Results out = resultsOf(record_);
-  const vec::MatchingColumns t{e_.data(), f_.data(), g_.data(), q_.data(), c1_.data(),
-                               invDet_.data()};
+  const vec::MatchingColumns t{t_.e.data(), t_.f.data(), t_.g.data(),
+                               t_.q.data(), t_.c1.data(), t_.invDet.data()};
   for (int layer = 1; layer <= kLayers; ++layer)
-    cosineTermBlocks(out, first_, i, t, static_cast<int>(e_.size()),
+    cosineTermBlocks(out, first_, i, t, last_ - first_ + 1,
                      layerOf(record_, work_, layer), layer);
 }
 
@@ -138,14 +143,14 @@ void ThreeTermAlgebraSteps::finish() {
   const Layer layers[kLayers] = {layerOf(record_, work_, 1), layerOf(record_, work_, 2)};
   for (int j = first_; j <= last_; ++j) {
     const auto at = static_cast<std::size_t>(j - first_);
-    const MatchingTerms& t = terms_[at];
+    const MatchingTerms& t = t_.terms[at];
     const double invSine = 1 / t.detSine;
     if (j == 2) driveCoefficient(record_, t, invSine, layers[0], layers[1]);
     for (int layer = 1; layer <= kLayers; ++layer)
-      sineTermColumn(out, j, t, invDet_[at], invSine, layers[layer - 1], layer);
+      sineTermColumn(out, j, t, t_.invDet[at], invSine, layers[layer - 1], layer);
   }
   record_.calc_field = static_cast<int16_t>(last_);
-  record_.calc_inv_det = invDet_.back();
+  record_.calc_inv_det = t_.invDet[static_cast<std::size_t>(last_ - first_)];
   record_.calc_source = static_cast<int16_t>(last_);
 }
 

@@ -36,9 +36,14 @@ class ThreeTermAlgebraSteps final : public SourceElementSteps {
   SharedBlock& record_;
   const AnalysisWork& work_;
   int first_, last_;
-  // The field elements' matching terms, and side by side what the vector loops read.
-  std::vector<MatchingTerms> terms_;
-  std::vector<double> e_, f_, g_, q_, c1_, invDet_;
+  // The field elements' matching terms, and side by side what the vector loops read; the
+  // storage is the constructing thread's, kept for its next analysis.
+  struct Table {
+    std::vector<MatchingTerms> terms;
+    std::vector<double> e, f, g, q, c1, invDet;
+  };
+  static Table& threadTable();
+  Table& t_;
 };
 
 }  // namespace yagi::calc
