@@ -154,8 +154,7 @@ int chunkAngles(int threads) {
   return std::max(16, (per + 15) / 16 * 16);
 }
 
-// Part p: chunk p of the second plane, then of the first (parts are taken from the top
-// down, and the first plane's are the larger, so they go first).
+// Part p: chunk p of the second plane, then the chunks of the first.
 void runPatternPart(PatternJob& job, int part) {
   const int chunks = (kPatternPoints + job.chunk - 1) / job.chunk;
   const int first = part % chunks * job.chunk;

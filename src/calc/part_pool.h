@@ -7,8 +7,9 @@
 
 namespace yagi::calc {
 
-// Runs part(k) for every k from 0 to count - 1 (in no set order) on the calling thread
-// and up to helpers pool threads, and returns when all are done, rethrowing the exception
+// Runs part(k) for every k from 0 to count - 1 on the calling thread and up to helpers
+// pool threads, each taking a run of consecutive parts (its own run first, the same from
+// one call to the next, then any left), and returns when all are done, rethrowing the exception
 // of the lowest part that threw. False, with nothing run, when another thread has the pool.
 bool runOnPool(int count, int helpers, const std::function<void(int)>& part);
 
