@@ -406,17 +406,17 @@ std::vector<Block> outputBlocks(SharedBlock& record, AnalysisWork& work) {
           Block(work.diffh_im), Block(record.endpoint_re), Block(record.endpoint_im)};
 }
 
-// Source element i's staged results into the blocks, field elements (the blocks' first
-// index) innermost: a column of each block.
-void storeStaged(const Plan& p, const std::vector<Block>& blocks, int i) {
-  const int n = p.count, column = i - p.first;
-  const SourceElement& s = p.sources[static_cast<std::size_t>(column)];
-  const int* intervals = p.intervals.data() + p.pair(p.first, i);
+// The staged results of sources first .. end - 1 into the blocks, field elements (the
+// blocks' first index) innermost: a column of each block per source.
+void storeStaged(const Plan& p, const std::vector<Block>& blocks, int first, int end) {
+  const int n = p.count;
   for (int b = 0; b < kBlocks; ++b) {
     const bool real = b % 2 == 0;
     const int kernel = b / 2;
     // The imaginary parts were kept with the opposite sign; negating is exact.
-    const auto store = [&](float* to, const float* from, int m) {
+    const auto store = [&](int i, float* to, const float* from, int m) {
+      const SourceElement& s = p.sources[static_cast<std::size_t>(i - p.first)];
+      const int* intervals = p.intervals.data() + p.pair(p.first, i);
       for (int j = 0; j < n; ++j) {
         const float v = from[static_cast<std::size_t>(j) * p.stagedPerField];
         to[j] = !real ? -v
@@ -425,11 +425,14 @@ void storeStaged(const Plan& p, const std::vector<Block>& blocks, int i) {
                     : v;
       }
     };
+    // Source after source within one block and term, so that the staged lines read for
+    // one source serve the next ones too.
     for (int m = 1; m <= 2; ++m)
-      store(&blocks[static_cast<std::size_t>(b)](p.first, i, m),
-            p.staged.data() + (b * 2 + (m - 1)) * p.padded + column, m);
-    if (i == 2)  // the sine term is the driven element's alone
-      store(&blocks[static_cast<std::size_t>(b)](p.first, 2, 3),
+      for (int i = first; i < end; ++i)
+        store(i, &blocks[static_cast<std::size_t>(b)](p.first, i, m),
+              p.staged.data() + (b * 2 + (m - 1)) * p.padded + (i - p.first), m);
+    if (first <= 2 && 2 < end)  // the sine term is the driven element's alone
+      store(2, &blocks[static_cast<std::size_t>(b)](p.first, 2, 3),
             p.staged.data() + kBlocks * 2 * p.padded + b, 3);
   }
 }
@@ -458,10 +461,16 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work, SourceElementSteps
   p.stagedPerField = (lines | 1) * 16;
   atLeast(p.staged, p.stagedPerField * static_cast<std::size_t>(p.count));
   forEachPart(p.count, [&](int k) { evaluateField(record, p, r.first + k); });
-  forEachPart(p.count, [&](int k) {
-    storeStaged(p, blocks, r.first + k);
-    if (along) along->columnsStored(r.first + k);
-  });
+  if (analysisThreads() == 1) {
+    storeStaged(p, blocks, r.first, r.last + 1);
+    if (along)
+      for (int i = r.first; i <= r.last; ++i) along->columnsStored(i);
+  } else {
+    forEachPart(p.count, [&](int k) {
+      storeStaged(p, blocks, r.first + k, r.first + k + 1);
+      if (along) along->columnsStored(r.first + k);
+    });
+  }
   const float d = record.distance(r.last, r.last);
   record.calc_b2 = d * d;
   record.calc_field = static_cast<int16_t>(r.last);
