@@ -26,9 +26,8 @@ CLI::Validator oddSegmentCount() {
 }  // namespace
 
 void NecCommand::add(CLI::App& verb) {
-  verb_ = &verb;
-  verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
-  verb_->add_option("--segments", segments_, "segments per element (odd; default 21)")
+  verb.add_option("FILE.ANT", file_, "the antenna file")->required();
+  verb.add_option("--segments", segments_, "segments per element (odd; default 21)")
       ->check(oddSegmentCount());
 }
 

@@ -13,12 +13,10 @@ class NecCommand {
  public:
   // Adds the options to the verb yagi made for this command.
   void add(CLI::App& verb);
-  bool chosen() const { return verb_ && verb_->parsed(); }
   // Throws InputError for a bad file.
   void run(std::ostream& out) const;
 
  private:
-  CLI::App* verb_ = nullptr;
   std::string file_;
   int segments_ = kDefaultNecSegments;
 };

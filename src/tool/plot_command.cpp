@@ -8,11 +8,10 @@
 namespace yagi::tool {
 
 void PlotCommand::add(CLI::App& verb) {
-  verb_ = &verb;
-  verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
-  verb_->add_option("--svg", svg_, "the SVG file to write")->required();
-  addLineImpedanceOption(*verb_, z0_);
-  ground_.add(*verb_);
+  verb.add_option("FILE.ANT", file_, "the antenna file")->required();
+  verb.add_option("--svg", svg_, "the SVG file to write")->required();
+  addLineImpedanceOption(verb, z0_);
+  ground_.add(verb);
 }
 
 void PlotCommand::run() const {

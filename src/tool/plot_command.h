@@ -14,12 +14,10 @@ class PlotCommand {
  public:
   // Adds the options to the verb yagi made for this command.
   void add(CLI::App& verb);
-  bool chosen() const { return verb_ && verb_->parsed(); }
   // Throws InputError for a bad file or an output that cannot be written.
   void run() const;
 
  private:
-  CLI::App* verb_ = nullptr;
   std::string file_, svg_;
   double z0_ = 50;
   GroundOptions ground_;

@@ -18,24 +18,23 @@ constexpr int kMostJobs = 1024;
 }  // namespace
 
 void SweepCommand::add(CLI::App& verb) {
-  verb_ = &verb;
-  verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
-  verb_->add_option("--from", settings_.from_mhz, "first frequency, MHz")
+  verb.add_option("FILE.ANT", file_, "the antenna file")->required();
+  verb.add_option("--from", settings_.from_mhz, "first frequency, MHz")
       ->required()
       ->check(positiveFinite());
-  verb_->add_option("--to", settings_.to_mhz, "last frequency, MHz")
+  verb.add_option("--to", settings_.to_mhz, "last frequency, MHz")
       ->required()
       ->check(positiveFinite());
-  verb_->add_option("--points", settings_.points, "number of frequencies, both ends included")
+  verb.add_option("--points", settings_.points, "number of frequencies, both ends included")
       ->required()
       ->check(CLI::Range(1, kMostPoints));
-  CLI::Option* json = verb_->add_flag("--json", json_, "print one JSON object");
-  CLI::Option* csv = verb_->add_flag("--csv", csv_, "print CSV with a header line");
+  CLI::Option* json = verb.add_flag("--json", json_, "print one JSON object");
+  CLI::Option* csv = verb.add_flag("--csv", csv_, "print CSV with a header line");
   json->excludes(csv);
-  addLineImpedanceOption(*verb_, settings_.z0);
-  verb_->add_option("--jobs", settings_.jobs, "threads to use (default: one per core)")
+  addLineImpedanceOption(verb, settings_.z0);
+  verb.add_option("--jobs", settings_.jobs, "threads to use (default: one per core)")
       ->check(CLI::Range(1, kMostJobs));
-  svgOption_ = verb_->add_option("--svg", svg_, "also draw gain, F/B and SWR over frequency into this SVG file");
+  svgOption_ = verb.add_option("--svg", svg_, "also draw gain, F/B and SWR over frequency into this SVG file");
 }
 
 void SweepCommand::run(std::ostream& out, std::ostream& err, bool errIsTerminal) const {

@@ -14,12 +14,10 @@ class SweepCommand {
  public:
   // Adds the options to the verb yagi made for this command.
   void add(CLI::App& verb);
-  bool chosen() const { return verb_ && verb_->parsed(); }
   // Throws InputError for a bad file or a bad combination of options.
   void run(std::ostream& out, std::ostream& err, bool errIsTerminal) const;
 
  private:
-  CLI::App* verb_ = nullptr;
   std::string file_;
   SweepSettings settings_;
   bool json_ = false, csv_ = false;

@@ -66,7 +66,6 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   std::string file;
   bool json = false;
   bool currents = false;
-  CLI::App* analyse = nullptr;
   GroundOptions ground;
   SweepCommand sweep;
   PlotCommand plot;
@@ -78,46 +77,72 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   CutlistCommand cutlist;
   DesignCommand design;
   ImportCommand importDeck;
-  // Every verb, in the order yagi --help lists them, and what builds its options.
+  // Every verb, in the order yagi --help lists them, what builds its options and what runs
+  // it (each run throws InputError for bad input).
   struct Verb {
     const char* name;
     const char* about;
     std::function<void(CLI::App&)> addOptions;
+    std::function<void()> run;
   };
   const Verb verbs[] = {
       {"analyse", "Analyse one antenna file and print its figures",
        [&](CLI::App& verb) {
-         analyse = &verb;
          verb.add_option("FILE.ANT", file, "the antenna file")->required();
          verb.add_flag("--json", json, "print one JSON object instead of the summary");
          ground.add(verb);
          verb.add_flag(
              "--currents", currents,
              "also the current at every element's centre, relative to the driven element");
+       },
+       [&] {
+         const calc::ScopedAnalysisThreads alone(calc::kOneAnalysisProcessThreads);
+         const AnalysedAntenna antenna = analyseAntennaFile(file);
+         if (ground.given()) {
+           out << ground.analyseReport(antenna, json);
+         } else if (json) {
+           nlohmann::json report = jsonReport(antenna);
+           if (currents) report["currents"] = currentsJson(antenna);
+           out << report.dump(2) << "\n";
+         } else {
+           out << formatTextReport(antenna);
+           if (currents) out << "\n" << formatCurrentsText(antenna);
+         }
        }},
       {"sweep", "Analyse one antenna at evenly spaced frequencies with its dimensions fixed",
-       [&](CLI::App& verb) { sweep.add(verb); }},
+       [&](CLI::App& verb) { sweep.add(verb); },
+       [&] { sweep.run(out, err, errIsTerminal); }},
       {"plot", "Draw both radiation patterns and the figures as SVG",
-       [&](CLI::App& verb) { plot.add(verb); }},
-      {"nec", "Print the antenna as a NEC-2 card deck", [&](CLI::App& verb) { nec.add(verb); }},
+       [&](CLI::App& verb) { plot.add(verb); },
+       [&] { plot.run(); }},
+      {"nec", "Print the antenna as a NEC-2 card deck", [&](CLI::App& verb) { nec.add(verb); },
+       [&] { nec.run(out); }},
       {"optimise", "Tune an antenna for gain, front-to-back ratio and match over a band",
-       [&](CLI::App& verb) { optimiser->add(verb); }},
+       [&](CLI::App& verb) { optimiser->add(verb); },
+       [&] { optimiser->run(out, err, errIsTerminal); }},
       {"tolerance",
        "Build errors by Monte Carlo: the spread of gain, F/B and SWR, and which element's "
        "errors hurt most",
-       [&](CLI::App& verb) { tolerance.add(verb); }},
+       [&](CLI::App& verb) { tolerance.add(verb); },
+       [&] { tolerance.run(out, err, errIsTerminal); }},
       {"stack", "Identical bays fed in phase: the stacked gain, patterns and beamwidths",
-       [&](CLI::App& verb) { stack.add(verb); }},
+       [&](CLI::App& verb) { stack.add(verb); },
+       [&] { stack.run(out); }},
       {"boom", "The boom correction of the element lengths for a metal boom",
-       [&](CLI::App& verb) { boom.add(verb); }},
+       [&](CLI::App& verb) { boom.add(verb); },
+       [&] { boom.run(out); }},
       {"scale", "The same antenna at another frequency or in another unit",
-       [&](CLI::App& verb) { scale.add(verb); }},
+       [&](CLI::App& verb) { scale.add(verb); },
+       [&] { scale.run(out); }},
       {"cutlist", "The cutting list of an antenna: lengths, places, radii",
-       [&](CLI::App& verb) { cutlist.add(verb); }},
+       [&](CLI::App& verb) { cutlist.add(verb); },
+       [&] { cutlist.run(out); }},
       {"design", "A starting design from a published rule, trimmed by the analysis",
-       [&](CLI::App& verb) { design.add(verb); }},
+       [&](CLI::App& verb) { design.add(verb); },
+       [&] { design.run(out); }},
       {"import", "A NEC-2 deck of a straight-element Yagi as an antenna file",
-       [&](CLI::App& verb) { importDeck.add(verb); }},
+       [&](CLI::App& verb) { importDeck.add(verb); },
+       [&] { importDeck.run(out); }},
   };
   // Building every verb's options is most of a short run's own work, so only the verb
   // named gets its options: the parse cannot reach another verb, as yagi takes one verb
@@ -149,42 +174,8 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
   }
 
   try {
-    if (analyse && analyse->parsed()) {
-      const calc::ScopedAnalysisThreads alone(calc::kOneAnalysisProcessThreads);
-      const AnalysedAntenna antenna = analyseAntennaFile(file);
-      if (ground.given()) {
-        out << ground.analyseReport(antenna, json);
-      } else if (json) {
-        nlohmann::json report = jsonReport(antenna);
-        if (currents) report["currents"] = currentsJson(antenna);
-        out << report.dump(2) << "\n";
-      } else {
-        out << formatTextReport(antenna);
-        if (currents) out << "\n" << formatCurrentsText(antenna);
-      }
-    } else if (sweep.chosen()) {
-      sweep.run(out, err, errIsTerminal);
-    } else if (plot.chosen()) {
-      plot.run();
-    } else if (nec.chosen()) {
-      nec.run(out);
-    } else if (optimiser && optimiser->chosen()) {
-      optimiser->run(out, err, errIsTerminal);
-    } else if (tolerance.chosen()) {
-      tolerance.run(out, err, errIsTerminal);
-    } else if (stack.chosen()) {
-      stack.run(out);
-    } else if (boom.chosen()) {
-      boom.run(out);
-    } else if (scale.chosen()) {
-      scale.run(out);
-    } else if (cutlist.chosen()) {
-      cutlist.run(out);
-    } else if (design.chosen()) {
-      design.run(out);
-    } else if (importDeck.chosen()) {
-      importDeck.run(out);
-    }
+    // The parse took the named verb, the only one with options (none is run without one).
+    if (named != std::end(verbs)) named->run();
   } catch (const InputError& e) {
     err << "yagi: " << e.what() << "\n";
     return kBadInput;

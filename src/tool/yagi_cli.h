@@ -17,7 +17,6 @@ class OptimiseVerb {
  public:
   // Adds the options to the verb yagi made for this command.
   virtual void add(CLI::App& verb) = 0;
-  virtual bool chosen() const = 0;
   // Throws InputError.
   virtual void run(std::ostream& out, std::ostream& err, bool errIsTerminal) = 0;
 

@@ -24,25 +24,24 @@ CLI::Validator mountingWord() {
 }  // namespace
 
 void BoomCommand::add(CLI::App& verb) {
-  verb_ = &verb;
-  verb_->add_option("FILE.ANT", file_, "an antenna file: its elements with the lengths to cut");
-  verb_
-      ->add_option("--boom-diameter", diameter_,
+  verb.add_option("FILE.ANT", file_, "an antenna file: its elements with the lengths to cut");
+  verb
+      .add_option("--boom-diameter", diameter_,
                    "the boom's diameter, in --unit or in the file's unit")
       ->required()
       ->check(positiveFinite());
-  verb_
-      ->add_option("--mounting", mounting_,
+  verb
+      .add_option("--mounting", mounting_,
                    "bonded (through the boom), insulated (through it), above (on insulators)")
       ->required()
       ->check(mountingWord());
-  frequencyOption_ = verb_->add_option("--frequency", frequency_, "frequency, MHz (without a file)")
+  frequencyOption_ = verb.add_option("--frequency", frequency_, "frequency, MHz (without a file)")
                          ->check(positiveFinite());
-  unitOption_ = addUnitOption(*verb_, unit_, {Unit::kMm, Unit::kInch},
+  unitOption_ = addUnitOption(verb, unit_, {Unit::kMm, Unit::kInch},
                               "unit of the diameter without a file: mm (default) or Inch");
-  verb_->add_flag("--json", json_, "print one JSON object");
-  verb_->add_flag("--apply", apply_, "write the lengths to cut into a copy of the file (--out)");
-  outOption_ = verb_->add_option("--out", out_, "the corrected copy, with --apply");
+  verb.add_flag("--json", json_, "print one JSON object");
+  verb.add_flag("--apply", apply_, "write the lengths to cut into a copy of the file (--out)");
+  outOption_ = verb.add_option("--out", out_, "the corrected copy, with --apply");
 }
 
 void BoomCommand::run(std::ostream& out) const {

@@ -12,12 +12,10 @@ class BoomCommand {
  public:
   // Adds the options to the verb yagi made for this command.
   void add(CLI::App& verb);
-  bool chosen() const { return verb_ && verb_->parsed(); }
   // Throws InputError for a bad file or a bad combination of options.
   void run(std::ostream& out) const;
 
  private:
-  CLI::App* verb_ = nullptr;
   std::string file_;
   double diameter_ = 0;
   std::string mounting_;

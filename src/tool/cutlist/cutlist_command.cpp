@@ -9,15 +9,14 @@
 namespace yagi::tool {
 
 void CutlistCommand::add(CLI::App& verb) {
-  verb_ = &verb;
-  verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
-  verb_->add_flag("--csv", csv_, "print CSV with a header line");
-  diameterOption_ = verb_
-                        ->add_option("--boom-diameter", diameter_,
+  verb.add_option("FILE.ANT", file_, "the antenna file")->required();
+  verb.add_flag("--csv", csv_, "print CSV with a header line");
+  diameterOption_ = verb
+                        .add_option("--boom-diameter", diameter_,
                                      "add the boom correction for this boom (file's unit)")
                         ->check(positiveFinite());
   mountingOption_ =
-      verb_->add_option("--mounting", mounting_, "with --boom-diameter: bonded, insulated or above")
+      verb.add_option("--mounting", mounting_, "with --boom-diameter: bonded, insulated or above")
           ->check(CLI::IsMember({"bonded", "insulated", "above"}));
 }
 

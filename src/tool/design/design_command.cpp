@@ -10,26 +10,25 @@
 namespace yagi::tool {
 
 void DesignCommand::add(CLI::App& verb) {
-  verb_ = &verb;
-  verb_->add_option("--rule", rule_, "nbs (NBS Technical Note 688) or dl6wu (DL6WU's long Yagi)")
+  verb.add_option("--rule", rule_, "nbs (NBS Technical Note 688) or dl6wu (DL6WU's long Yagi)")
       ->required()
       ->check(CLI::IsMember({"nbs", "dl6wu"}));
-  verb_->add_option("--frequency", frequency_, "design frequency, MHz")
+  verb.add_option("--frequency", frequency_, "design frequency, MHz")
       ->required()
       ->check(positiveFinite());
   boomOption_ =
-      verb_->add_option("--boom", boom_, "boom length, wavelengths")->check(positiveFinite());
+      verb.add_option("--boom", boom_, "boom length, wavelengths")->check(positiveFinite());
   elementsOption_ =
-      verb_->add_option("--elements", elements_, "number of elements")->check(CLI::Range(2, 1000));
+      verb.add_option("--elements", elements_, "number of elements")->check(CLI::Range(2, 1000));
   boomOption_->excludes(elementsOption_);
-  diameterOption_ = verb_
-                        ->add_option("--element-diameter", diameter_,
+  diameterOption_ = verb
+                        .add_option("--element-diameter", diameter_,
                                      "tubing diameter in --unit (default 0.0085 wavelengths)")
                         ->check(positiveFinite());
-  addUnitOption(*verb_, unit_, {Unit::kMm, Unit::kInch, Unit::kWavelength},
+  addUnitOption(verb, unit_, {Unit::kMm, Unit::kInch, Unit::kWavelength},
                 "unit of the lengths and the diameter: mm (default), Inch or Wavel.");
-  verb_->add_option("--out", out_, "the antenna file to write")->required();
-  verb_->add_flag("--json", json_, "print one JSON object");
+  verb.add_option("--out", out_, "the antenna file to write")->required();
+  verb.add_flag("--json", json_, "print one JSON object");
 }
 
 void DesignCommand::run(std::ostream& out) const {

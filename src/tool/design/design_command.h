@@ -12,12 +12,10 @@ class DesignCommand {
  public:
   // Adds the options to the verb yagi made for this command.
   void add(CLI::App& verb);
-  bool chosen() const { return verb_ && verb_->parsed(); }
   // Throws InputError for a design the rule does not cover or a file that cannot be written.
   void run(std::ostream& out) const;
 
  private:
-  CLI::App* verb_ = nullptr;
   std::string rule_;
   double frequency_ = 0;
   double boom_ = 0;

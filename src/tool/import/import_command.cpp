@@ -27,10 +27,9 @@ std::string deckText(const std::string& path) {
 }  // namespace
 
 void ImportCommand::add(CLI::App& verb) {
-  verb_ = &verb;
-  verb_->add_option("DECK.nec", deck_, "the NEC-2 card deck")->required();
-  verb_->add_option("--out", out_, "the antenna file to write")->required();
-  addUnitOption(*verb_, unit_, {Unit::kMm, Unit::kInch, Unit::kWavelength},
+  verb.add_option("DECK.nec", deck_, "the NEC-2 card deck")->required();
+  verb.add_option("--out", out_, "the antenna file to write")->required();
+  addUnitOption(verb, unit_, {Unit::kMm, Unit::kInch, Unit::kWavelength},
                 "unit of the antenna file: mm (default), Inch or Wavel.");
 }
 

@@ -11,12 +11,10 @@ class ImportCommand {
  public:
   // Adds the options to the verb yagi made for this command.
   void add(CLI::App& verb);
-  bool chosen() const { return verb_ && verb_->parsed(); }
   // Throws InputError for a deck that is no Yagi of the suite, with the reason.
   void run(std::ostream& out) const;
 
  private:
-  CLI::App* verb_ = nullptr;
   std::string deck_;
   std::string out_;
   std::string unit_ = "mm";

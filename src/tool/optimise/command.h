@@ -16,7 +16,6 @@ class OptimiseCommand final : public OptimiseVerb {
  public:
   // Adds the options to the verb yagi made for this command.
   void add(CLI::App& verb) override;
-  bool chosen() const override { return verb_ && verb_->parsed(); }
   // Throws InputError. Ctrl-C during the search stops it and keeps the best antenna so far.
   void run(std::ostream& out, std::ostream& err, bool errIsTerminal) override;
 

@@ -15,13 +15,12 @@
 namespace yagi::tool {
 
 void ScaleCommand::add(CLI::App& verb) {
-  verb_ = &verb;
-  verb_->add_option("FILE.ANT", file_, "the antenna file")->required();
-  frequencyOption_ = verb_->add_option("--frequency", frequency_, "the new frequency, MHz")
+  verb.add_option("FILE.ANT", file_, "the antenna file")->required();
+  frequencyOption_ = verb.add_option("--frequency", frequency_, "the new frequency, MHz")
                          ->check(positiveFinite());
-  unitOption_ = addUnitOption(*verb_, unit_, {Unit::kMm, Unit::kInch, Unit::kWavelength},
+  unitOption_ = addUnitOption(verb, unit_, {Unit::kMm, Unit::kInch, Unit::kWavelength},
                               "the new unit: mm, Inch or Wavel. (default: the file's)");
-  verb_->add_option("--out", out_, "the scaled antenna file")->required();
+  verb.add_option("--out", out_, "the scaled antenna file")->required();
 }
 
 void ScaleCommand::run(std::ostream& out) const {

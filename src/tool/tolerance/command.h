@@ -15,7 +15,6 @@ class ToleranceCommand {
  public:
   // Adds the options to the verb yagi made for this command.
   void add(CLI::App& verb);
-  bool chosen() const { return verb_ && verb_->parsed(); }
   // Throws InputError. Ctrl-C during the samples stops them and reports those gathered,
   // marked partial.
   void run(std::ostream& out, std::ostream& err, bool errIsTerminal) const;
