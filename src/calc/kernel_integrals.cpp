@@ -50,26 +50,38 @@ struct SampleWeights {
 };
 constexpr SampleWeights kSampleWeight{};
 
-// The current terms at n samples z into out[m - 1][k]: cos(pi z) and cos(2 pi z) =
-// 1 - 2 sin^2(pi z) from one sine-cosine pass (2 pi z is exactly twice pi z), the sine term
-// only for the driven element.
-void termValues(const double* z, int n, double hi, int terms, float* const* out) {
-  thread_local std::vector<double> argStore, sineStore, cosineStore;
+// What the current terms at n samples z are made of: sin and cos of pi z (the cosine terms
+// are cos(pi z) and cos(2 pi z) = 1 - 2 sin^2(pi z), from one sine-cosine pass since 2 pi z
+// is exactly twice pi z) and, for the driven element only, its sine term
+// sin(2 pi (hi - |z|)). In this thread's storage, until the next call.
+struct TermSines {
+  const double *sine, *cosine, *drivenSine;
+};
+TermSines termSines(const double* z, int n, double hi, int terms) {
+  thread_local std::vector<double> argStore, sineStore, cosineStore, drivenStore;
   const auto size = static_cast<std::size_t>(n);
   double* arg = atLeast(argStore, size);
   double* sine = atLeast(sineStore, size);
   double* cosine = atLeast(cosineStore, size);
   for (int k = 0; k < n; ++k) arg[k] = kPi * z[k];
   vec::sinCos(arg, sine, cosine, n);
+  if (terms < 3) return {sine, cosine, nullptr};
+  double* driven = atLeast(drivenStore, size);
+  for (int k = 0; k < n; ++k) arg[k] = kTwoPi * (hi - std::fabs(z[k]));
+  vec::sines(arg, driven, n);
+  return {sine, cosine, driven};
+}
+
+// The current terms at n samples z into out[m - 1][k], each rounded to single precision.
+void termValues(const double* z, int n, double hi, int terms, float* const* out) {
+  const TermSines t = termSines(z, n, hi, terms);
   const double halfWaveAtEnd = std::cos(kPi * hi), cosineAtEnd = std::cos(kTwoPi * hi);
   for (int k = 0; k < n; ++k) {
-    out[0][k] = static_cast<float>(cosine[k] - halfWaveAtEnd);
-    out[1][k] = static_cast<float>((1 - 2 * sine[k] * sine[k]) - cosineAtEnd);
+    out[0][k] = static_cast<float>(t.cosine[k] - halfWaveAtEnd);
+    out[1][k] = static_cast<float>((1 - 2 * t.sine[k] * t.sine[k]) - cosineAtEnd);
   }
   if (terms < 3) return;
-  for (int k = 0; k < n; ++k) arg[k] = kTwoPi * (hi - std::fabs(z[k]));
-  vec::sines(arg, sine, n);
-  for (int k = 0; k < n; ++k) out[2][k] = static_cast<float>(sine[k]);
+  for (int k = 0; k < n; ++k) out[2][k] = static_cast<float>(t.drivenSine[k]);
 }
 
 // c Gauss sub-intervals of a source element: the samples sub-interval by sub-interval, in
@@ -102,19 +114,11 @@ struct GaussSampling {
       width[sub] = xr;
     }
     // The current terms as termValues forms them, times weight and width.
-    thread_local std::vector<double> argStore, sineStore, cosineStore;
-    double* arg = atLeast(argStore, n);
-    double* sine = atLeast(sineStore, n);
-    double* cosine = atLeast(cosineStore, n);
-    for (std::size_t k = 0; k < n; ++k) arg[k] = kPi * z[k];
-    vec::sinCos(arg, sine, cosine, samples);
+    const TermSines t = termSines(z.data(), samples, half, terms);
     const vec::GaussWeights weights{kSampleWeight.w, width, c};
-    vec::weightedCosineTerms(sine, cosine, std::cos(kPi * half), std::cos(kTwoPi * half), weights,
-                             atLeast(weightedTerm[0], n), atLeast(weightedTerm[1], n));
-    if (terms < 3) return;
-    for (std::size_t k = 0; k < n; ++k) arg[k] = kTwoPi * (half - std::fabs(z[k]));
-    vec::sines(arg, sine, samples);
-    vec::weightedSineTerm(sine, weights, atLeast(weightedTerm[2], n));
+    vec::weightedCosineTerms(t.sine, t.cosine, std::cos(kPi * half), std::cos(kTwoPi * half),
+                             weights, atLeast(weightedTerm[0], n), atLeast(weightedTerm[1], n));
+    if (terms == 3) vec::weightedSineTerm(t.drivenSine, weights, atLeast(weightedTerm[2], n));
   }
 };
 
