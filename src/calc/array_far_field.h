@@ -1,0 +1,67 @@
+#pragma once
+// The far field of a solved array in any direction, in double precision: the same element
+// factors the free-space patterns sum (the sine term of a fed element, the cosine and
+// half-wave cosine terms of every element), with each element's phase for its place and,
+// over ground, the images' field weighed by the Fresnel coefficients of the direction's
+// elevation for each polarisation.
+//
+// Directions are unit vectors: x along the boom towards the directors, y across the boom
+// and the elements (up, over ground), z along the elements.
+
+#include <complex>
+#include <optional>
+#include <vector>
+
+#include "calc/array_geometry.h"
+#include "calc/array_solution.h"
+
+namespace yagi::calc {
+
+struct Direction {
+  double x = 1, y = 0, z = 0;
+};
+
+// The direction `degrees` from the front (+x) in the plane of the elements (towards +z) or
+// in the perpendicular plane (towards +y: an elevation over ground).
+Direction inElementPlane(double degrees);
+Direction inPerpendicularPlane(double degrees);
+
+class ArrayFarField {
+ public:
+  ArrayFarField(const ArrayGeometry& geometry, const ArraySolution& solution);
+
+  // Radiation intensity on the scale where 60 power / input power is the gain: the sum of
+  // |field|^2 over the polarisations. 0 below the ground.
+  double power(const Direction& u) const;
+  // The gain in dBi towards u (from the input power of every feed).
+  double gainDbi(const Direction& u) const;
+  double gainDbiOf(double power) const;
+  double inputPower() const { return input_power_; }
+
+ private:
+  struct Radiator {
+    double x = 0, y = 0;
+    double ke = 0;  // 2 pi times the half length
+    std::complex<double> sine, cosine, half_wave;
+  };
+  // The field of the elements (mirror -1: of their images at -y, with the opposite
+  // current) towards u, whose polar cosine c and sine s keep clear of the factors'
+  // singular points.
+  std::complex<double> sum(const Direction& u, double c, double s, double mirror) const;
+  double regularPower(const Direction& u) const;
+
+  std::vector<Radiator> radiators_;
+  std::optional<GroundPlane> ground_;
+  double input_power_ = 0;
+};
+
+// The Fresnel reflection coefficients at grazing angle psi (sine given) for a ground of
+// complex relative permittivity eps, each relative to a perfect conductor's image of a
+// horizontal current: 1 for perfect ground. te: the field perpendicular to the plane of
+// incidence (-R_h), tm: the field in it (R_v).
+struct Reflection {
+  std::complex<double> te, tm;
+};
+Reflection reflectionCoefficients(const GroundPlane& ground, double sinGrazing);
+
+}  // namespace yagi::calc
