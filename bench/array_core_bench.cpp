@@ -1,0 +1,48 @@
+// The analysis core on its own geometry: one of the example antennas in free space, over
+// perfect and over average ground, and four bays of the 12-element antenna solved together.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+#include "antenna/antenna_store.h"
+#include "calc/antenna_geometry.h"
+#include "calc/array_solution.h"
+
+namespace yagi {
+namespace {
+
+std::string exampleFile(int elements) {
+  static const std::map<int, std::string> names = {
+      {3, "3EL20M"}, {12, "12EL2M"}, {42, "42EL70CM"}};
+  return std::string(YAGI_EXAMPLES_DIR) + "/" + names.at(elements) + ".ANT";
+}
+
+enum Case { kFree, kPerfect, kAverage };
+
+calc::ArrayGeometry exampleGeometry(int elements, Case c) {
+  calc::ArrayGeometry g = calc::arrayGeometry(loadAntenna(exampleFile(elements)).antenna);
+  if (c == kFree) return g;
+  for (calc::WireElement& e : g.elements) e.y += 0.5;
+  calc::GroundPlane ground;
+  if (c == kAverage) {
+    ground.perfect = false;
+    ground.permittivity = {13, -0.62};
+  }
+  g.ground = ground;
+  return g;
+}
+
+void arraySolve(benchmark::State& state) {
+  const calc::ArrayGeometry g =
+      exampleGeometry(static_cast<int>(state.range(0)), static_cast<Case>(state.range(1)));
+  for (auto _ : state) benchmark::DoNotOptimize(calc::solveArray(g).input_power);
+}
+BENCHMARK(arraySolve)
+    ->ArgsProduct({{3, 12, 42}, {kFree, kPerfect, kAverage}})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace yagi
+BENCHMARK_MAIN();
