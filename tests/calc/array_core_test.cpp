@@ -11,6 +11,7 @@
 #include "calc/antenna_analysis.h"
 #include "calc/antenna_geometry.h"
 #include "calc/array_far_field.h"
+#include "calc/array_patterns.h"
 #include "calc/array_solution.h"
 #include "example_antennas.h"
 
@@ -58,7 +59,17 @@ TEST(ArrayCore, FreeSpaceAntennasAgreeWithTheAnalysisOfTheModel) {
     EXPECT_NEAR(z.real(), r.input_resistance, 2e-3 * std::abs(z) + 0.01);
     EXPECT_NEAR(z.imag(), r.input_reactance, 2e-3 * std::abs(z) + 0.01);
     const ArrayFarField f(g, s);
-    EXPECT_NEAR(f.gainDbi(inElementPlane(0)), r.gain, 0.01);
+    const ArrayPatterns patterns = arrayPatterns(f);
+    EXPECT_NEAR(patterns.gain_dbi, r.gain, 0.01);
+    for (std::size_t k = 0; k < patterns.element_plane.size(); ++k) {
+      // Deep nulls move with the least change of the currents; the lobes must agree.
+      if (r.pattern_1[k] > -25) {
+        EXPECT_NEAR(patterns.element_plane[k], r.pattern_1[k], 0.05) << k;
+      }
+      if (r.pattern_2[k] > -25) {
+        EXPECT_NEAR(patterns.perpendicular_plane[k], r.pattern_2[k], 0.05) << k;
+      }
+    }
     for (std::size_t k = 0; k < g.elements.size(); ++k) {
       const TermCoefficients& t = r.terms[k];
       const Complex b(t.term2_re, t.term2_im), d(t.term1_re, t.term1_im);
