@@ -43,6 +43,23 @@ BENCHMARK(arraySolve)
     ->ArgsProduct({{3, 12, 42}, {kFree, kPerfect, kAverage}})
     ->Unit(benchmark::kMicrosecond);
 
+// Four bays of the 12-element antenna side by side, 1.3 wavelengths apart across the boom,
+// every driven element fed 1 V: 48 elements with four feeds, in free space.
+constexpr int kBays = 4;
+constexpr double kBaySpacing = 1.3;
+
+void arraySolveFourBays(benchmark::State& state) {
+  const calc::ArrayGeometry bay = exampleGeometry(12, kFree);
+  calc::ArrayGeometry g;
+  for (int b = 0; b < kBays; ++b)
+    for (calc::WireElement e : bay.elements) {
+      e.y += b * kBaySpacing;
+      g.elements.push_back(e);
+    }
+  for (auto _ : state) benchmark::DoNotOptimize(calc::solveArray(g).input_power);
+}
+BENCHMARK(arraySolveFourBays)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace yagi
 BENCHMARK_MAIN();
