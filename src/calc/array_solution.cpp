@@ -5,7 +5,7 @@
 
 #include "calc/analysis_constants.h"
 #include "calc/antenna_analysis.h"
-#include "calc/array_integrals.h"
+#include "calc/array_couplings.h"
 #include "calc/complex_lu.h"
 #include "shared/runtime_error.h"
 
@@ -53,47 +53,6 @@ Complex sinePerVolt(const Matching& m, const TermIntegrals& self) {
   return {re * (1 + static_cast<double>(kDriveScaleRe)), im * (1 + static_cast<double>(kDriveScaleIm))};
 }
 
-// The integrals of every ordered pair, the images' added in; the fed elements' own direct
-// integrals of their sine terms apart.
-struct Couplings {
-  std::size_t n;
-  std::vector<PairIntegrals> total;        // [j * n + i]
-  std::vector<PairIntegrals> selfImage;    // [i]: the image of fed element i seen from i
-  std::vector<TermIntegrals> selfSine;     // [i]: fed element i's own sine term, direct
-  const PairIntegrals& at(std::size_t j, std::size_t i) const { return total[j * n + i]; }
-};
-
-double axisDistance(const WireElement& a, const WireElement& b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-Couplings couplings(const ArrayGeometry& g) {
-  const std::size_t n = g.elements.size();
-  Couplings c{n, std::vector<PairIntegrals>(n * n), std::vector<PairIntegrals>(n),
-              std::vector<TermIntegrals>(n)};
-  for (std::size_t j = 0; j < n; ++j)
-    for (std::size_t i = 0; i < n; ++i) {
-      const WireElement& field = g.elements[j];
-      const WireElement& source = g.elements[i];
-      const int terms = fed(source) ? 3 : 2;
-      const double d = i == j ? source.radius : axisDistance(field, source);
-      PairIntegrals p = directIntegrals(field.half_length, source.half_length, d, terms);
-      if (i == j && terms == 3) c.selfSine[i] = p.term[2];
-      if (g.ground) {
-        const PairIntegrals image = imageIntegrals(field, source, *g.ground, terms);
-        for (int m = 0; m < terms; ++m) {
-          TermIntegrals& t = p.term[m];
-          t.centre += image.term[m].centre;
-          t.upper += image.term[m].upper;
-          t.end += image.term[m].end;
-        }
-        if (i == j) c.selfImage[i] = image;
-      }
-      c.total[j * n + i] = p;
-    }
-  return c;
-}
-
 }  // namespace
 
 std::complex<double> centreCurrentOf(double h, Complex sine, Complex cosine, Complex halfWave) {
@@ -107,7 +66,7 @@ ArraySolution solveArray(const ArrayGeometry& g) {
   const std::size_t n = g.elements.size();
   std::vector<Matching> matching;
   for (const WireElement& e : g.elements) matching.emplace_back(e.half_length);
-  const Couplings c = couplings(g);
+  const Couplings c = arrayCouplings(g);
 
   // Unknowns B_0 .. B_n-1, then D_0 .. D_n-1; rows: the constant parts of every field
   // element, then the half-wave parts.
@@ -116,10 +75,10 @@ ArraySolution solveArray(const ArrayGeometry& g) {
     for (std::size_t i = 0; i < n; ++i) {
       const PairIntegrals& p = c.at(j, i);
       const Matching& m = matching[j];
-      lu.at(j, i) = m.constantRow(p.term[1]);
-      lu.at(j, n + i) = m.constantRow(p.term[0]);
-      lu.at(n + j, i) = m.w(p.term[1]);
-      lu.at(n + j, n + i) = m.w(p.term[0]);
+      lu.set(j, i, m.constantRow(p.term[1]));
+      lu.set(j, n + i, m.constantRow(p.term[0]));
+      lu.set(n + j, i, m.w(p.term[1]));
+      lu.set(n + j, n + i, m.w(p.term[0]));
     }
   if (!lu.factor()) throw AnalysisRefused(err::kDivisionByZero, "the current system is singular");
 
@@ -171,7 +130,7 @@ ArraySolution solveArray(const ArrayGeometry& g) {
   } else {
     ComplexLu y(nf);
     for (std::size_t e = 0; e < nf; ++e)
-      for (std::size_t k = 0; k < nf; ++k) y.at(e, k) = feedCurrent(k, e);
+      for (std::size_t k = 0; k < nf; ++k) y.set(e, k, feedCurrent(k, e));
     if (!y.factor())
       throw AnalysisRefused(err::kDivisionByZero, "the feed currents asked for cannot be driven");
     for (std::size_t k = 0; k < nf; ++k) volts[k] = g.elements[feeds[k]].feed.value;

@@ -1,6 +1,7 @@
 #pragma once
 // A dense complex system in double precision, factored once by Gaussian elimination with
-// partial pivoting and solved for as many right-hand sides as asked.
+// partial pivoting and solved for as many right-hand sides as asked. The real and the
+// imaginary parts are held apart, so that the elimination runs along rows of doubles.
 
 #include <complex>
 #include <cstddef>
@@ -10,17 +11,24 @@ namespace yagi::calc {
 
 class ComplexLu {
  public:
-  explicit ComplexLu(std::size_t n) : n_(n), a_(n * n), pivot_(n) {}
-  std::complex<double>& at(std::size_t row, std::size_t column) { return a_[row * n_ + column]; }
+  explicit ComplexLu(std::size_t n) : n_(n), re_(n * n), im_(n * n), pivot_(n), inverse_(n) {}
+  void set(std::size_t row, std::size_t column, std::complex<double> value) {
+    re_[row * n_ + column] = value.real();
+    im_[row * n_ + column] = value.imag();
+  }
   // False when a column has no pivot left (the matrix is singular).
   bool factor();
   // b holds the right-hand side on entry and the solution on return.
   void solve(std::vector<std::complex<double>>& b) const;
 
  private:
+  std::complex<double> at(std::size_t row, std::size_t column) const {
+    return {re_[row * n_ + column], im_[row * n_ + column]};
+  }
   std::size_t n_;
-  std::vector<std::complex<double>> a_;
+  std::vector<double> re_, im_;
   std::vector<std::size_t> pivot_;
+  std::vector<std::complex<double>> inverse_;  // of each pivot
 };
 
 }  // namespace yagi::calc

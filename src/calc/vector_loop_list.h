@@ -5,7 +5,10 @@
 // count them); the plain loop of vector_math.cpp does the rest.
 //   waveQuotientsRow: one row of waveQuotients, the squared distance of column k at
 //     b2[k * b2Step];
-//   segmentDots: segments of a length divisible by 4 (else none are done).
+//   segmentDots: segments of a length divisible by 4 (else none are done);
+//   waveKernelsRow, groundImageKernelsRow: one row of waveKernels, groundImageKernels, the
+//     per-sample values of entry k at [k * step] (step 0: one for the row);
+//   weightedColumnSums: the columns it did.
 
 #include <cstddef>
 
@@ -34,7 +37,16 @@
                       float* sRe, float* sIm, int n))                                          \
   X(subtractMultiples, (float* re, float* im, std::ptrdiff_t stride, int rows,                 \
                         const float* mRe, const float* mIm, const float* kRe,                  \
-                        const float* kIm, int n))
+                        const float* kIm, int n))                                              \
+  X(waveKernelsRow, (const double* z, int n, const double* b2, int b2Step, double p,           \
+                     double* qc, double* qs))                                                  \
+  X(groundImageKernelsRow, (const double* z, int n, const GroundImage& g, int step, double p,  \
+                            double* qc, double* qs))                                           \
+  X(subtractComplexMultiples, (double* re, double* im, std::ptrdiff_t stride, int rows,        \
+                               const double* mRe, const double* mIm, const double* kRe,        \
+                               const double* kIm, int n))                                      \
+  X(weightedColumnSums, (const double* w0, const double* w1, const double* qc,                 \
+                         const double* qs, int rows, int columns, const ColumnSums& out))
 
 // A declaration of the list, inside the namespace of one version.
 #define YAGI_DECLARE_VECTOR_LOOP(name, parameters) int name parameters;

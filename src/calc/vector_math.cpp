@@ -132,6 +132,107 @@ void waveCosineQuotients(const double* z, int n, double b2, double p, bool round
   quotientRow(z, n, &b2, 0, p, roundDistance, qc, nullptr);
 }
 
+namespace {
+
+// One row of exact kernels, the squared distance of entry k at b2[k * b2Step].
+void kernelRow(const double* z, int n, const double* b2, int b2Step, double p, double* qc,
+               double* qs) {
+  int k = gLoops ? gLoops->waveKernelsRow(z, n, b2, b2Step, p, qc, qs) : 0;
+  for (; k < n; ++k) {
+    const double o = p - z[k];
+    const double r = std::sqrt(o * o + b2[k * b2Step]);
+    const double kr = r * kTwoPi;
+    if (qs) {
+      const double inverse = 1 / r;
+      qc[k] = std::cos(kr) * inverse;
+      qs[k] = std::sin(kr) * inverse;
+    } else {
+      qc[k] = std::cos(kr) / r;
+    }
+  }
+}
+
+// The weighted image kernel at one sample, o = p - z away along the elements, in the
+// operations and order of the vector versions.
+void groundImageKernelAt(double o, double dx2, double height, double kappa, double epsRe,
+                         double epsIm, double& qc, double* qs) {
+  const double rho2 = dx2 + o * o;
+  const double h2 = height * height;
+  const double t = rho2 + h2;  // r^2
+  const double r = std::sqrt(t);
+  const double kr = r * kTwoPi;
+  // w = (eps - 1) r^2 + height^2 = u + jv; S = sc sqrt(w) with the real sc = sqrt(2 q).
+  const double u = (epsRe - 1) * t + h2, v = epsIm * t;
+  const double q = std::sqrt(u * u + v * v) + std::fabs(u);
+  const double sc = std::sqrt(2 * q);
+  const double sRe = u >= 0 ? q : std::fabs(v), sIm = u >= 0 ? v : std::copysign(q, v);
+  // te = (S - P) / (S + P), tm = (Q - S) / (Q + S) with P = sc height, Q = P eps.
+  const double pp = sc * height, qRe = pp * epsRe, qIm = pp * epsIm;
+  const double spRe = sRe + pp, smRe = sRe - pp;  // S + P, S - P (imaginary parts sIm)
+  const double qsRe = qRe + sRe, qsIm = qIm + sIm, qmRe = qRe - sRe, qmIm = qIm - sIm;
+  const double aRe = qmRe * spRe - qmIm * sIm, aIm = qmRe * sIm + qmIm * spRe;   // (Q-S)(S+P)
+  const double bRe = smRe * qsRe - sIm * qsIm, bIm = smRe * qsIm + sIm * qsRe;    // (S-P)(Q+S)
+  const double d0Re = spRe * qsRe - sIm * qsIm, d0Im = spRe * qsIm + sIm * qsRe;  // (S+P)(Q+S)
+  const double across = kappa * t;
+  const double rr = dx2 > 0 ? rho2 : 1;
+  const double inPlane = rr - across;
+  const double nRe = aRe * inPlane + bRe * across, nIm = aIm * inPlane + bIm * across;
+  const double dRe = d0Re * rr, dIm = d0Im * rr;
+  const double mRe = nRe * dRe + nIm * dIm, mIm = nIm * dRe - nRe * dIm;  // N conj(D)
+  const double inverse = 1 / (r * (dRe * dRe + dIm * dIm));
+  const double c = std::cos(kr), s = std::sin(kr);
+  qc = (c * mRe + s * mIm) * inverse;
+  if (qs) *qs = (s * mRe - c * mIm) * inverse;
+}
+
+void groundImageRow(const double* z, int n, const GroundImage& g, int step, double p, double* qc,
+                    double* qs) {
+  int k = gLoops ? gLoops->groundImageKernelsRow(z, n, g, step, p, qc, qs) : 0;
+  for (; k < n; ++k)
+    groundImageKernelAt(p - z[k], g.dx2[k * step], g.height[k * step], g.kappa[k * step],
+                        g.epsRe, g.epsIm, qc[k], qs ? qs + k : nullptr);
+}
+
+}  // namespace
+
+void weightedColumnSums(const double* w0, const double* w1, const double* qc, const double* qs,
+                        int rows, int columns, const ColumnSums& out) {
+  int c = gLoops ? gLoops->weightedColumnSums(w0, w1, qc, qs, rows, columns, out) : 0;
+  for (; c < columns; ++c) {
+    double re0 = 0, im0 = 0, re1 = 0, im1 = 0;
+    for (int k = 0; k < rows; ++k) {
+      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) * columns + c;
+      re0 = re0 + w0[at] * qc[at];
+      im0 = im0 - w0[at] * qs[at];
+      re1 = re1 + w1[at] * qc[at];
+      im1 = im1 - w1[at] * qs[at];
+    }
+    out.re0[c] = re0;
+    out.im0[c] = im0;
+    out.re1[c] = re1;
+    out.im1[c] = im1;
+  }
+}
+
+void waveKernels(const double* z, int n, const double* b2, double p, double* qc, double* qs) {
+  kernelRow(z, n, b2, 1, p, qc, qs);
+}
+
+void waveKernels(const double* z, int n, double b2, double p, double* qc, double* qs) {
+  kernelRow(z, n, &b2, 0, p, qc, qs);
+}
+
+void groundImageKernels(const double* z, int n, const GroundImage& g, double p, double* qc,
+                        double* qs) {
+  groundImageRow(z, n, g, 1, p, qc, qs);
+}
+
+void groundImageKernel(const double* z, int n, double dx2, double height, double epsRe,
+                       double epsIm, double p, double* qc, double* qs) {
+  const double kappa = dx2 / (dx2 + height * height);
+  groundImageRow(z, n, GroundImage{&dx2, &height, &kappa, epsRe, epsIm}, 0, p, qc, qs);
+}
+
 void roundToSingle(const double* a, double* out, int n) {
   int k = gLoops ? gLoops->roundToSingle(a, out, n) : 0;
   for (; k < n; ++k) out[k] = static_cast<float>(a[k]);
@@ -259,6 +360,23 @@ void subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int rows, co
     for (int k = done; k < n; ++k) {
       const float pRe = mRe[r] * kRe[k] - mIm[r] * kIm[k];
       const float pIm = mRe[r] * kIm[k] + mIm[r] * kRe[k];
+      rowRe[k] = rowRe[k] - pRe;
+      rowIm[k] = rowIm[k] - pIm;
+    }
+  }
+}
+
+void subtractComplexMultiples(double* re, double* im, std::ptrdiff_t stride, int rows,
+                              const double* mRe, const double* mIm, const double* kRe,
+                              const double* kIm, int n) {
+  const int done =
+      gLoops ? gLoops->subtractComplexMultiples(re, im, stride, rows, mRe, mIm, kRe, kIm, n) : 0;
+  for (int r = 0; r < rows; ++r) {
+    double* rowRe = re + r * stride;
+    double* rowIm = im + r * stride;
+    for (int k = done; k < n; ++k) {
+      const double pRe = mRe[r] * kRe[k] - mIm[r] * kIm[k];
+      const double pIm = mRe[r] * kIm[k] + mIm[r] * kRe[k];
       rowRe[k] = rowRe[k] - pRe;
       rowIm[k] = rowIm[k] - pIm;
     }

@@ -44,6 +44,45 @@ void waveQuotients(const double* z, int rows, int columns, const double* b2, dou
 void waveCosineQuotients(const double* z, int n, double b2, double p, bool roundDistance,
                          double* qc);
 
+// The analysis core's kernels, in double precision throughout (the quotients above round
+// the wave number to single): for samples z of one row seen from the point p on the axis of
+// a field element, r = sqrt((p - z)^2 + b2) and kr = r * 6.2831852, the kernel exp(-jkr)/r
+// as qc - j qs: qc = cos(kr) / r, qs = sin(kr) / r (formed with 1 / r), or qc = cos(kr) / r
+// alone when qs is null. b2 is per sample (b2[k]) or one for the row.
+void waveKernels(const double* z, int n, const double* b2, double p, double* qc, double* qs);
+void waveKernels(const double* z, int n, double b2, double p, double* qc, double* qs);
+
+// The kernel of an image in a finite ground (relative permittivity epsRe + j epsIm), the
+// image at height (the field point's height plus the source's) below the field element and
+// dx2 (squared) away along the boom, times the weight the reflection coefficients give it
+// at the specular angle: te across the plane of incidence, tm in it, shared as the field
+// along the elements splits, alpha = kappa r^2 / rho^2 of it across the plane
+// (kappa = dx2 / (dx2 + height^2), rho^2 = dx2 + (p - z)^2):
+//   weight = tm + (te - tm) alpha, te = (R - height) / (R + height),
+//   tm = (eps height - R) / (eps height + R), R = sqrt((eps - 1) r^2 + height^2),
+// (the coefficients at grazing sine height / r, scaled by r), and tm alone for an image
+// straight below (dx2 = 0). Formed with the square root of R's square from two real ones,
+// and the three quotients (the kernel's, the weight's and alpha's) in one division. The
+// weighted kernel comes out as qc - j qs; qs may be null. The per-pair values are per sample
+// (entry k) or one for the row.
+struct GroundImage {
+  const double *dx2, *height, *kappa;
+  double epsRe, epsIm;
+};
+void groundImageKernels(const double* z, int n, const GroundImage& g, double p, double* qc,
+                        double* qs);
+void groundImageKernel(const double* z, int n, double dx2, double height, double epsRe,
+                       double epsIm, double p, double* qc, double* qs);
+
+// For every column c of rows x columns samples (entry k * columns + c), the sums over the
+// rows, row by row, of two weights times a kernel qc - j qs: re0 = sum w0 qc,
+// im0 = -sum w0 qs, re1 = sum w1 qc, im1 = -sum w1 qs.
+struct ColumnSums {
+  double *re0, *im0, *re1, *im1;
+};
+void weightedColumnSums(const double* w0, const double* w1, const double* qc, const double* qs,
+                        int rows, int columns, const ColumnSums& out);
+
 // Single-precision values that the analysis goes on to use in double precision are held in
 // doubles, so that the loops reading them need no conversions.
 // out = a rounded to single precision.
@@ -121,5 +160,10 @@ void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2
 // parts apart: p = (mRe kRe - mIm kIm, mRe kIm + mIm kRe), then row - p.
 void subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int rows, const float* mRe,
                        const float* mIm, const float* kRe, const float* kIm, int n);
+// The same in double precision (the analysis core's elimination), the products formed and
+// subtracted in the same order.
+void subtractComplexMultiples(double* re, double* im, std::ptrdiff_t stride, int rows,
+                              const double* mRe, const double* mIm, const double* kRe,
+                              const double* kIm, int n);
 
 }  // namespace yagi::calc::vec

@@ -104,11 +104,15 @@ YAGI_AVX2 int sinCos(const double* x, double* s, double* c, int n) {
   return k;
 }
 
-// In two passes over chunks of the row: first the distances, their wave numbers and
-// the divisions (the square root and the division share one unit), then the sines and
-// cosines, whose long chain of multiply-adds would otherwise wait on the first.
-YAGI_AVX2 int waveQuotientsRow(const double* z, int columns, const double* b2, int b2Step,
-                               double p, bool roundDistance, double* qc, double* qs) {
+namespace {
+
+// One row of quotients in two passes over chunks of the row: first the distances, their
+// wave numbers (rounded to single precision when kRoundWave) and the divisions (the square
+// root and the division share one unit), then the sines and cosines, whose long chain of
+// multiply-adds would otherwise wait on the first.
+template <bool kRoundWave>
+YAGI_AVX2 inline int quotientsRow(const double* z, int columns, const double* b2, int b2Step,
+                                  double p, bool roundDistance, double* qc, double* qs) {
   const __m256d oneB2 = _mm256_set1_pd(b2Step ? 0.0 : *b2);
   constexpr int kChunk = 128;
   alignas(32) double kr[kChunk], divisor[kChunk];
@@ -122,7 +126,8 @@ YAGI_AVX2 int waveQuotientsRow(const double* z, int columns, const double* b2, i
           _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(o, o),
                                        b2Step ? _mm256_loadu_pd(b2 + at + k) : oneB2));
       if (roundDistance) r = roundedToSingle(r);
-      _mm256_store_pd(kr + k, roundedToSingle(_mm256_mul_pd(r, twoPi)));
+      const __m256d wave = _mm256_mul_pd(r, twoPi);
+      _mm256_store_pd(kr + k, kRoundWave ? roundedToSingle(wave) : wave);
       _mm256_store_pd(divisor + k, qs ? _mm256_div_pd(_mm256_set1_pd(1.0), r) : r);
     }
     for (int k = 0; k < n; k += 4) {
@@ -138,6 +143,92 @@ YAGI_AVX2 int waveQuotientsRow(const double* z, int columns, const double* b2, i
     }
   }
   return done;
+}
+
+// The real and imaginary parts of the product of two complex numbers, four of each.
+YAGI_AVX2 inline __m256d productRe(__m256d aRe, __m256d aIm, __m256d bRe, __m256d bIm) {
+  return _mm256_sub_pd(_mm256_mul_pd(aRe, bRe), _mm256_mul_pd(aIm, bIm));
+}
+YAGI_AVX2 inline __m256d productIm(__m256d aRe, __m256d aIm, __m256d bRe, __m256d bIm) {
+  return _mm256_add_pd(_mm256_mul_pd(aRe, bIm), _mm256_mul_pd(aIm, bRe));
+}
+
+// Four per-sample values from entry k, or the one value of the row.
+YAGI_AVX2 inline __m256d perSample(const double* a, int step, int k) {
+  return step ? _mm256_loadu_pd(a + k) : _mm256_set1_pd(*a);
+}
+
+// The weighted image kernels of four samples (groundImageKernelAt of vector_math.cpp,
+// operation for operation).
+YAGI_AVX2 inline void groundImageKernels4(__m256d o, __m256d dx2, __m256d height, __m256d kappa,
+                                          __m256d epsRe, __m256d epsIm, __m256d& qc,
+                                          __m256d& qs) {
+  const __m256d one = _mm256_set1_pd(1.0), zero = _mm256_setzero_pd();
+  const __m256d sign = _mm256_set1_pd(-0.0);
+  const __m256d rho2 = _mm256_add_pd(dx2, _mm256_mul_pd(o, o));
+  const __m256d h2 = _mm256_mul_pd(height, height);
+  const __m256d t = _mm256_add_pd(rho2, h2);
+  const __m256d r = _mm256_sqrt_pd(t);
+  const __m256d kr = _mm256_mul_pd(r, _mm256_set1_pd(kTwoPi));
+  const __m256d u = _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(epsRe, one), t), h2);
+  const __m256d v = _mm256_mul_pd(epsIm, t);
+  const __m256d absU = _mm256_andnot_pd(sign, u);
+  const __m256d q = _mm256_add_pd(
+      _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(u, u), _mm256_mul_pd(v, v))), absU);
+  const __m256d sc = _mm256_sqrt_pd(_mm256_mul_pd(_mm256_set1_pd(2.0), q));
+  const __m256d uNonNegative = _mm256_cmp_pd(u, zero, _CMP_GE_OQ);
+  const __m256d sRe = _mm256_blendv_pd(_mm256_andnot_pd(sign, v), q, uNonNegative);
+  const __m256d sIm = _mm256_blendv_pd(_mm256_or_pd(q, _mm256_and_pd(sign, v)), v, uNonNegative);
+  const __m256d pp = _mm256_mul_pd(sc, height);
+  const __m256d qRe = _mm256_mul_pd(pp, epsRe), qIm = _mm256_mul_pd(pp, epsIm);
+  const __m256d spRe = _mm256_add_pd(sRe, pp), smRe = _mm256_sub_pd(sRe, pp);
+  const __m256d qsRe = _mm256_add_pd(qRe, sRe), qsIm = _mm256_add_pd(qIm, sIm);
+  const __m256d qmRe = _mm256_sub_pd(qRe, sRe), qmIm = _mm256_sub_pd(qIm, sIm);
+  const __m256d aRe = productRe(qmRe, qmIm, spRe, sIm), aIm = productIm(qmRe, qmIm, spRe, sIm);
+  const __m256d bRe = productRe(smRe, sIm, qsRe, qsIm), bIm = productIm(smRe, sIm, qsRe, qsIm);
+  const __m256d d0Re = productRe(spRe, sIm, qsRe, qsIm), d0Im = productIm(spRe, sIm, qsRe, qsIm);
+  const __m256d across = _mm256_mul_pd(kappa, t);
+  const __m256d rr = _mm256_blendv_pd(one, rho2, _mm256_cmp_pd(dx2, zero, _CMP_GT_OQ));
+  const __m256d inPlane = _mm256_sub_pd(rr, across);
+  const __m256d nRe = _mm256_add_pd(_mm256_mul_pd(aRe, inPlane), _mm256_mul_pd(bRe, across));
+  const __m256d nIm = _mm256_add_pd(_mm256_mul_pd(aIm, inPlane), _mm256_mul_pd(bIm, across));
+  const __m256d dRe = _mm256_mul_pd(d0Re, rr), dIm = _mm256_mul_pd(d0Im, rr);
+  const __m256d mRe = _mm256_add_pd(_mm256_mul_pd(nRe, dRe), _mm256_mul_pd(nIm, dIm));
+  const __m256d mIm = _mm256_sub_pd(_mm256_mul_pd(nIm, dRe), _mm256_mul_pd(nRe, dIm));
+  const __m256d inverse = _mm256_div_pd(
+      one, _mm256_mul_pd(r, _mm256_add_pd(_mm256_mul_pd(dRe, dRe), _mm256_mul_pd(dIm, dIm))));
+  __m256d s, c;
+  sinCos4(kr, s, c);
+  qc = _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(c, mRe), _mm256_mul_pd(s, mIm)), inverse);
+  qs = _mm256_mul_pd(_mm256_sub_pd(_mm256_mul_pd(s, mRe), _mm256_mul_pd(c, mIm)), inverse);
+}
+
+}  // namespace
+
+YAGI_AVX2 int waveQuotientsRow(const double* z, int columns, const double* b2, int b2Step,
+                               double p, bool roundDistance, double* qc, double* qs) {
+  return quotientsRow<true>(z, columns, b2, b2Step, p, roundDistance, qc, qs);
+}
+
+YAGI_AVX2 int waveKernelsRow(const double* z, int n, const double* b2, int b2Step, double p,
+                             double* qc, double* qs) {
+  return quotientsRow<false>(z, n, b2, b2Step, p, false, qc, qs);
+}
+
+YAGI_AVX2 int groundImageKernelsRow(const double* z, int n, const GroundImage& g, int step,
+                                    double p, double* qc, double* qs) {
+  const __m256d vp = _mm256_set1_pd(p);
+  const __m256d epsRe = _mm256_set1_pd(g.epsRe), epsIm = _mm256_set1_pd(g.epsIm);
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    __m256d c, s;
+    groundImageKernels4(_mm256_sub_pd(vp, _mm256_loadu_pd(z + k)), perSample(g.dx2, step, k),
+                        perSample(g.height, step, k), perSample(g.kappa, step, k), epsRe, epsIm,
+                        c, s);
+    _mm256_storeu_pd(qc + k, c);
+    if (qs) _mm256_storeu_pd(qs + k, s);
+  }
+  return k;
 }
 
 YAGI_AVX2 int roundToSingle(const double* a, double* out, int n) {
@@ -329,6 +420,50 @@ YAGI_AVX2 int subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int
     }
   }
   return n;
+}
+
+// Four columns at a time, the pivot row's part loaded once for all rows; the tail is left to
+// the plain loop, which forms the same products in the same order.
+YAGI_AVX2 int subtractComplexMultiples(double* re, double* im, std::ptrdiff_t stride, int rows,
+                                       const double* mRe, const double* mIm, const double* kRe,
+                                       const double* kIm, int n) {
+  const int done = n / 4 * 4;
+  for (int c = 0; c < done; c += 4) {
+    const __m256d kr = _mm256_loadu_pd(kRe + c), ki = _mm256_loadu_pd(kIm + c);
+    for (int r = 0; r < rows; ++r) {
+      const __m256d vmRe = _mm256_set1_pd(mRe[r]), vmIm = _mm256_set1_pd(mIm[r]);
+      double* rowRe = re + r * stride + c;
+      double* rowIm = im + r * stride + c;
+      const __m256d pRe = _mm256_sub_pd(_mm256_mul_pd(vmRe, kr), _mm256_mul_pd(vmIm, ki));
+      const __m256d pIm = _mm256_add_pd(_mm256_mul_pd(vmRe, ki), _mm256_mul_pd(vmIm, kr));
+      _mm256_storeu_pd(rowRe, _mm256_sub_pd(_mm256_loadu_pd(rowRe), pRe));
+      _mm256_storeu_pd(rowIm, _mm256_sub_pd(_mm256_loadu_pd(rowIm), pIm));
+    }
+  }
+  return done;
+}
+
+// Four columns at a time, their four sums held in registers down the rows.
+YAGI_AVX2 int weightedColumnSums(const double* w0, const double* w1, const double* qc,
+                                 const double* qs, int rows, int columns, const ColumnSums& out) {
+  int c = 0;
+  for (; c + 4 <= columns; c += 4) {
+    __m256d re0 = _mm256_setzero_pd(), im0 = re0, re1 = re0, im1 = re0;
+    for (int k = 0; k < rows; ++k) {
+      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) * columns + c;
+      const __m256d vc = _mm256_loadu_pd(qc + at), vs = _mm256_loadu_pd(qs + at);
+      const __m256d v0 = _mm256_loadu_pd(w0 + at), v1 = _mm256_loadu_pd(w1 + at);
+      re0 = _mm256_add_pd(re0, _mm256_mul_pd(v0, vc));
+      im0 = _mm256_sub_pd(im0, _mm256_mul_pd(v0, vs));
+      re1 = _mm256_add_pd(re1, _mm256_mul_pd(v1, vc));
+      im1 = _mm256_sub_pd(im1, _mm256_mul_pd(v1, vs));
+    }
+    _mm256_storeu_pd(out.re0 + c, re0);
+    _mm256_storeu_pd(out.im0 + c, im0);
+    _mm256_storeu_pd(out.re1 + c, re1);
+    _mm256_storeu_pd(out.im1 + c, im1);
+  }
+  return c;
 }
 
 }  // namespace yagi::calc::vec::avx2

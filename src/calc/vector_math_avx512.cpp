@@ -16,6 +16,7 @@
 #include <cstddef>
 
 #include "calc/analysis_constants.h"
+#include "calc/vector_math_avx2.h"
 
 #define YAGI_AVX512 __attribute__((target("avx2,fma,avx512f,avx512dq,avx512vl,avx512bw")))
 
@@ -390,6 +391,29 @@ YAGI_AVX512 int subtractMultiples(float* re, float* im, std::ptrdiff_t stride, i
     }
   }
   return n;
+}
+
+// The analysis core's loops run their four-lane versions on this path too: the same bits,
+// whichever path is in use.
+int waveKernelsRow(const double* z, int n, const double* b2, int b2Step, double p, double* qc,
+                   double* qs) {
+  return avx2::waveKernelsRow(z, n, b2, b2Step, p, qc, qs);
+}
+
+int groundImageKernelsRow(const double* z, int n, const GroundImage& g, int step, double p,
+                          double* qc, double* qs) {
+  return avx2::groundImageKernelsRow(z, n, g, step, p, qc, qs);
+}
+
+int subtractComplexMultiples(double* re, double* im, std::ptrdiff_t stride, int rows,
+                             const double* mRe, const double* mIm, const double* kRe,
+                             const double* kIm, int n) {
+  return avx2::subtractComplexMultiples(re, im, stride, rows, mRe, mIm, kRe, kIm, n);
+}
+
+int weightedColumnSums(const double* w0, const double* w1, const double* qc, const double* qs,
+                       int rows, int columns, const ColumnSums& out) {
+  return avx2::weightedColumnSums(w0, w1, qc, qs, rows, columns, out);
 }
 
 }  // namespace yagi::calc::vec::avx512

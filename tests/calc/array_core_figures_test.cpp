@@ -1,6 +1,7 @@
 // The analysis core's figures held to the digits it gave before its loops were made fast:
-// in free space, over perfect and over average ground, and with four feeds. A faster way of
-// forming the same integrals moves them by rounding only.
+// in free space, over perfect and over average ground, and with four feeds, with every
+// version of the vector loops the processor has. A faster way of forming the same
+// integrals moves them by rounding only.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "calc/antenna_geometry.h"
 #include "calc/array_far_field.h"
 #include "calc/array_solution.h"
+#include "calc/vector_math.h"
 #include "example_antennas.h"
 
 namespace yagi::calc {
@@ -79,7 +81,7 @@ struct Case {
 
 const GroundPlane kAverageGround{false, {13, -0.62}};
 
-TEST(ArrayCoreFigures, StayAsPinned) {
+TEST(ArrayCoreFigures, StayAsPinnedOnEveryVectorPath) {
   const Case cases[] = {
       {"42 elements, free space",
        exampleGeometry("42EL70CM"),
@@ -122,18 +124,21 @@ TEST(ArrayCoreFigures, StayAsPinned) {
         0.027380481749185802,
         11.779161539148205}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Figures f = figuresOf(c.geometry, c.towards);
-    ASSERT_EQ(f.impedances.size(), c.pinned.impedances.size());
-    for (std::size_t k = 0; k < f.impedances.size(); ++k)
-      expectClose(f.impedances[k], c.pinned.impedances[k], "feed impedance");
-    expectClose(f.first_cosine, c.pinned.first_cosine, "first element's cosine term");
-    expectClose(f.first_half_wave, c.pinned.first_half_wave, "first element's half-wave term");
-    expectClose(f.last_current, c.pinned.last_current, "last element's centre current");
-    EXPECT_NEAR(f.input_power, c.pinned.input_power, kRelative * c.pinned.input_power);
-    EXPECT_NEAR(f.gain_dbi, c.pinned.gain_dbi, kRelative * std::fabs(c.pinned.gain_dbi));
-  }
+  for (const vec::VectorPath path : vec::availableVectorPaths())
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + vec::vectorPathName(path));
+      const vec::VectorPath previous = vec::setVectorPath(path);
+      const Figures f = figuresOf(c.geometry, c.towards);
+      vec::setVectorPath(previous);
+      ASSERT_EQ(f.impedances.size(), c.pinned.impedances.size());
+      for (std::size_t k = 0; k < f.impedances.size(); ++k)
+        expectClose(f.impedances[k], c.pinned.impedances[k], "feed impedance");
+      expectClose(f.first_cosine, c.pinned.first_cosine, "first element's cosine term");
+      expectClose(f.first_half_wave, c.pinned.first_half_wave, "first element's half-wave term");
+      expectClose(f.last_current, c.pinned.last_current, "last element's centre current");
+      EXPECT_NEAR(f.input_power, c.pinned.input_power, kRelative * c.pinned.input_power);
+      EXPECT_NEAR(f.gain_dbi, c.pinned.gain_dbi, kRelative * std::fabs(c.pinned.gain_dbi));
+    }
 }
 
 }  // namespace
