@@ -127,10 +127,17 @@ void sideBySide(Plan& p) {
 struct FieldScratch {
   std::vector<double> dx2, height, kappa;  // the images' per column, over a finite ground
   std::vector<double> qc, qs;              // end rows, upper rows, centre rows
-  std::vector<double> sums;                // per point, term and part, one per column
+  std::vector<double> sums;                // by point, term and part, one per column
   std::vector<double> gaussQ;              // the Gauss rows of one pair
-  std::vector<TermIntegrals> out;          // per column and term
 };
+
+// The three points of a field element the kernels are seen from, in the order of the rows.
+enum Point { kEnd, kUpper, kCentre };
+
+// Where the sums of one point, term and part (real, imaginary) start: one per column.
+std::size_t sumsAt(int point, int m, int part, int columns) {
+  return static_cast<std::size_t>(((point * kCurrentTerms + m) * 2 + part) * columns);
+}
 
 // Rows of the kernels seen from `point` on field element j at the Simpson samples.
 void simpsonKernels(const Plan& p, FieldScratch& f, const double* b2, double point, int rows,
@@ -151,7 +158,7 @@ void simpsonKernels(const Plan& p, FieldScratch& f, const double* b2, double poi
   }
 }
 
-// The same for one column.
+// The sum over the rows of weight times kernel qc - j qs for one column.
 Complex columnSum(const double* w, const double* qc, const double* qs, int rows, int columns,
                   int c) {
   double re = 0, im = 0;
@@ -163,14 +170,9 @@ Complex columnSum(const double* w, const double* qc, const double* qs, int rows,
   return {re, im};
 }
 
-// The integrals from the sums at the three points: the difference kernels at the centre
-// and at the upper matching point, and the kernel at the end.
-TermIntegrals fromSums(Complex centre, Complex upper, Complex end) {
-  return {centre - end, upper - end, end};
-}
-
-// The real parts of near column c by the Gauss rule on its sub-intervals.
-void gaussRealParts(const Plan& p, FieldScratch& f, int j, int c, TermIntegrals* terms) {
+// The real parts of the sums of near column c by the Gauss rule on its sub-intervals, in
+// place of Simpson's.
+void gaussRealParts(const Plan& p, FieldScratch& f, int j, int c) {
   const auto at = static_cast<std::size_t>(j * p.columns + c);
   const int i = p.sourceOf(c);
   const SourceSampling& source = p.sources[static_cast<std::size_t>(i)];
@@ -179,26 +181,26 @@ void gaussRealParts(const Plan& p, FieldScratch& f, int j, int c, TermIntegrals*
   const double hj = p.g().elements[static_cast<std::size_t>(j)].half_length;
   double* q = atLeast(f.gaussQ, static_cast<std::size_t>(3 * n));
   const double points[3] = {hj, hj / 2, 0};
-  for (int k = 0; k < 3; ++k) {
-    const int samples = k == 2 ? half : n;
-    double* row = q + k * n;
+  for (int point = kEnd; point <= kCentre; ++point) {
+    const int samples = point == kCentre ? half : n;
+    double* row = q + point * n;
     if (p.finite && p.image(c)) {
       const std::size_t ic = static_cast<std::size_t>(c - p.padded);
       vec::groundImageKernel(rule.z.data(), samples, f.dx2[ic], f.height[ic],
                              p.g().ground->permittivity.real(), p.g().ground->permittivity.imag(),
-                             points[k], row, nullptr);
+                             points[point], row, nullptr);
     } else {
-      vec::waveKernels(rule.z.data(), samples, p.b2[at], points[k], row, nullptr);
+      vec::waveKernels(rule.z.data(), samples, p.b2[at], points[point], row, nullptr);
     }
   }
   for (int m = 0; m < source.terms(); ++m) {
     const auto mm = static_cast<std::size_t>(m);
-    const double end = vec::dot(rule.weighted[mm].data(), q, n);
-    const double upper = vec::dot(rule.weighted[mm].data(), q + n, n);
-    const double centre = vec::dot(rule.centreWeighted[mm].data(), q + 2 * n, half);
-    terms[m].centre.real(centre - end);
-    terms[m].upper.real(upper - end);
-    terms[m].end.real(end);
+    for (int point = kEnd; point <= kCentre; ++point) {
+      const bool centre = point == kCentre;
+      f.sums[sumsAt(point, m, 0, p.columns) + static_cast<std::size_t>(c)] =
+          vec::dot((centre ? rule.centreWeighted : rule.weighted)[mm].data(), q + point * n,
+                   centre ? half : n);
+    }
   }
 }
 
@@ -206,7 +208,6 @@ void gaussRealParts(const Plan& p, FieldScratch& f, int j, int c, TermIntegrals*
 void fieldRow(const Plan& p, int j, Couplings& out) {
   thread_local FieldScratch f;
   const int columns = p.columns;
-  const auto cols = static_cast<std::size_t>(columns);
   const WireElement& field = p.g().elements[static_cast<std::size_t>(j)];
   const double* b2 = p.b2.data() + j * columns;
   if (p.finite) {
@@ -224,67 +225,61 @@ void fieldRow(const Plan& p, int j, Couplings& out) {
     }
   }
   // Rows: 9 to the end, 9 to the upper matching point, 5 to the centre.
+  const std::ptrdiff_t rowsOf[3] = {0, kRows * columns, 2 * kRows * columns};
   double* qc = atLeast(f.qc, static_cast<std::size_t>((2 * kRows + kCentreRows) * columns));
   double* qs = atLeast(f.qs, static_cast<std::size_t>((2 * kRows + kCentreRows) * columns));
-  const std::ptrdiff_t upperRows = kRows * columns, centreRows = 2 * kRows * columns;
   simpsonKernels(p, f, b2, field.half_length, kRows, qc, qs);
-  simpsonKernels(p, f, b2, field.half_length / 2, kRows, qc + upperRows, qs + upperRows);
-  simpsonKernels(p, f, b2, 0, kCentreRows, qc + centreRows, qs + centreRows);
+  simpsonKernels(p, f, b2, field.half_length / 2, kRows, qc + rowsOf[kUpper], qs + rowsOf[kUpper]);
+  simpsonKernels(p, f, b2, 0, kCentreRows, qc + rowsOf[kCentre], qs + rowsOf[kCentre]);
 
-  // The cosine terms of every column, then the sine term of the fed ones.
-  f.out.assign(cols * kCurrentTerms, TermIntegrals{});
-  // Sums per point (end, upper, centre), then per term (1, 2) and part (real, imaginary).
-  double* sums = atLeast(f.sums, 12 * cols);
-  const auto sumsAt = [&](int point) {
-    double* s = sums + static_cast<std::size_t>(point) * 4 * cols;
-    return vec::ColumnSums{s, s + cols, s + 2 * cols, s + 3 * cols};
-  };
-  const double *w0 = p.w[0].data(), *w1 = p.w[1].data();
-  vec::weightedColumnSums(w0, w1, qc, qs, kRows, columns, sumsAt(0));
-  vec::weightedColumnSums(w0, w1, qc + upperRows, qs + upperRows, kRows, columns, sumsAt(1));
-  vec::weightedColumnSums(p.wCentre[0].data(), p.wCentre[1].data(), qc + centreRows,
-                          qs + centreRows, kCentreRows, columns, sumsAt(2));
-  for (std::size_t c = 0; c < cols; ++c)
-    for (std::size_t m = 0; m < 2; ++m) {
-      const auto part = [&](int point, bool imaginary) {
-        return sums[(static_cast<std::size_t>(point) * 4 + 2 * m + (imaginary ? 1 : 0)) * cols + c];
-      };
-      f.out[c * kCurrentTerms + m] =
-          fromSums({part(2, false), part(2, true)}, {part(1, false), part(1, true)},
-                   {part(0, false), part(0, true)});
+  // The sums of the cosine terms of every column, of the sine term of the fed ones, then
+  // the Gauss rule's real parts of the near ones.
+  double* sums = atLeast(f.sums, sumsAt(3, 0, 0, columns));
+  for (int point = kEnd; point <= kCentre; ++point) {
+    const bool centre = point == kCentre;
+    const auto& w = centre ? p.wCentre : p.w;
+    double* s = sums + sumsAt(point, 0, 0, columns);
+    vec::weightedColumnSums(w[0].data(), w[1].data(), qc + rowsOf[point], qs + rowsOf[point],
+                            centre ? kCentreRows : kRows, columns,
+                            {s, s + columns, s + 2 * columns, s + 3 * columns});
+    for (const int c : p.fedColumns) {
+      const Complex sum = columnSum(w[2].data(), qc + rowsOf[point], qs + rowsOf[point],
+                                    centre ? kCentreRows : kRows, columns, c);
+      sums[sumsAt(point, 2, 0, columns) + static_cast<std::size_t>(c)] = sum.real();
+      sums[sumsAt(point, 2, 1, columns) + static_cast<std::size_t>(c)] = sum.imag();
     }
-  for (const int c : p.fedColumns)
-    f.out[static_cast<std::size_t>(c) * kCurrentTerms + 2] = fromSums(
-        columnSum(p.wCentre[2].data(), qc + centreRows, qs + centreRows, kCentreRows, columns, c),
-        columnSum(p.w[2].data(), qc + upperRows, qs + upperRows, kRows, columns, c),
-        columnSum(p.w[2].data(), qc, qs, kRows, columns, c));
+  }
   for (int c = 0; c < columns; ++c)
     if (!p.padding(c) && p.intervals[static_cast<std::size_t>(j * columns + c)] > 1)
-      gaussRealParts(p, f, j, c, f.out.data() + static_cast<std::size_t>(c) * kCurrentTerms);
+      gaussRealParts(p, f, j, c);
 
-  // Each source's direct integrals and its image's, which carries the opposite current.
+  // Each source's integrals from the sums at the three points (the difference kernels at
+  // the centre and the upper matching point, the kernel at the end), less its image's,
+  // which carries the opposite current.
+  const auto termOf = [&](int c, int m) {
+    const auto sum = [&](int point) {
+      return Complex(sums[sumsAt(point, m, 0, columns) + static_cast<std::size_t>(c)],
+                     sums[sumsAt(point, m, 1, columns) + static_cast<std::size_t>(c)]);
+    };
+    const Complex end = sum(kEnd);
+    return TermIntegrals{sum(kCentre) - end, sum(kUpper) - end, end};
+  };
   const auto n = static_cast<std::size_t>(p.n);
   const auto jj = static_cast<std::size_t>(j);
-  for (std::size_t i = 0; i < n; ++i) {
-    PairIntegrals direct, image{};
-    for (std::size_t m = 0; m < kCurrentTerms; ++m) {
-      direct.term[m] = f.out[i * kCurrentTerms + m];
-      if (p.g().ground) {
-        const TermIntegrals& t =
-            f.out[(static_cast<std::size_t>(p.padded) + i) * kCurrentTerms + m];
-        image.term[m] = {-t.centre, -t.upper, -t.end};
-      }
-    }
-    if (i == jj) {
-      out.selfSine[i] = direct.term[2];
-      out.selfImage[i] = image;
-    }
-    PairIntegrals& total = out.total[jj * n + i];
-    total = direct;
-    for (std::size_t m = 0; m < kCurrentTerms; ++m) {
-      total.term[m].centre += image.term[m].centre;
-      total.term[m].upper += image.term[m].upper;
-      total.term[m].end += image.term[m].end;
+  for (int i = 0; i < p.n; ++i) {
+    const auto ii = static_cast<std::size_t>(i);
+    const int terms = p.sources[ii].terms();
+    PairIntegrals& total = out.total[jj * n + ii];
+    for (int m = 0; m < terms; ++m) {
+      TermIntegrals& t = total.term[m];
+      t = termOf(i, m);
+      if (i == j && m == 2) out.selfSine[ii] = t;
+      if (!p.g().ground) continue;
+      const TermIntegrals image = termOf(p.padded + i, m);
+      t.centre -= image.centre;
+      t.upper -= image.upper;
+      t.end -= image.end;
+      if (i == j) out.selfImage[ii].term[m] = {-image.centre, -image.upper, -image.end};
     }
   }
 }

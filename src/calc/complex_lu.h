@@ -11,10 +11,16 @@ namespace yagi::calc {
 
 class ComplexLu {
  public:
-  explicit ComplexLu(std::size_t n) : n_(n), re_(n * n), im_(n * n), pivot_(n), inverse_(n) {}
+  explicit ComplexLu(std::size_t n)
+      : n_(n),
+        stride_((n + 3) / 4 * 4),
+        re_(n * stride_),
+        im_(n * stride_),
+        pivot_(n),
+        inverse_(n) {}
   void set(std::size_t row, std::size_t column, std::complex<double> value) {
-    re_[row * n_ + column] = value.real();
-    im_[row * n_ + column] = value.imag();
+    re_[row * stride_ + column] = value.real();
+    im_[row * stride_ + column] = value.imag();
   }
   // False when a column has no pivot left (the matrix is singular).
   bool factor();
@@ -23,9 +29,10 @@ class ComplexLu {
 
  private:
   std::complex<double> at(std::size_t row, std::size_t column) const {
-    return {re_[row * n_ + column], im_[row * n_ + column]};
+    return {re_[row * stride_ + column], im_[row * stride_ + column]};
   }
-  std::size_t n_;
+  // Rows are padded with zeros to whole vectors of four, which the elimination keeps zero.
+  std::size_t n_, stride_;
   std::vector<double> re_, im_;
   std::vector<std::size_t> pivot_;
   std::vector<std::complex<double>> inverse_;  // of each pivot

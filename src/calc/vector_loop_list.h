@@ -8,7 +8,7 @@
 //   segmentDots: segments of a length divisible by 4 (else none are done);
 //   waveKernelsRow, groundImageKernelsRow: one row of waveKernels, groundImageKernels, the
 //     per-sample values of entry k at [k * step] (step 0: one for the row);
-//   weightedColumnSums: the columns it did.
+//   weightedColumnSums, subtractComplexProducts: the columns they did.
 
 #include <cstddef>
 
@@ -42,9 +42,9 @@
                      double* qc, double* qs))                                                  \
   X(groundImageKernelsRow, (const double* z, int n, const GroundImage& g, int step, double p,  \
                             double* qc, double* qs))                                           \
-  X(subtractComplexMultiples, (double* re, double* im, std::ptrdiff_t stride, int rows,        \
-                               const double* mRe, const double* mIm, const double* kRe,        \
-                               const double* kIm, int n))                                      \
+  X(subtractComplexProducts, (const ComplexRows& a, const ConstComplexRows& m,                 \
+                              const ConstComplexRows& k, std::ptrdiff_t stride, int rows,      \
+                              int depth, int n))                                               \
   X(weightedColumnSums, (const double* w0, const double* w1, const double* qc,                 \
                          const double* qs, int rows, int columns, const ColumnSums& out))
 

@@ -366,19 +366,26 @@ void subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int rows, co
   }
 }
 
-void subtractComplexMultiples(double* re, double* im, std::ptrdiff_t stride, int rows,
-                              const double* mRe, const double* mIm, const double* kRe,
-                              const double* kIm, int n) {
-  const int done =
-      gLoops ? gLoops->subtractComplexMultiples(re, im, stride, rows, mRe, mIm, kRe, kIm, n) : 0;
+void subtractComplexProducts(const ComplexRows& a, const ConstComplexRows& m,
+                             const ConstComplexRows& k, std::ptrdiff_t stride, int rows,
+                             int depth, int n) {
+  const int done = gLoops ? gLoops->subtractComplexProducts(a, m, k, stride, rows, depth, n) : 0;
   for (int r = 0; r < rows; ++r) {
-    double* rowRe = re + r * stride;
-    double* rowIm = im + r * stride;
-    for (int k = done; k < n; ++k) {
-      const double pRe = mRe[r] * kRe[k] - mIm[r] * kIm[k];
-      const double pIm = mRe[r] * kIm[k] + mIm[r] * kRe[k];
-      rowRe[k] = rowRe[k] - pRe;
-      rowIm[k] = rowIm[k] - pIm;
+    double* rowRe = a.re + r * stride;
+    double* rowIm = a.im + r * stride;
+    const double* mRe = m.re + r * stride;
+    const double* mIm = m.im + r * stride;
+    for (int c = done; c < n; ++c) {
+      double re = rowRe[c], im = rowIm[c];
+      for (int t = 0; t < depth; ++t) {
+        const double kRe = k.re[t * stride + c], kIm = k.im[t * stride + c];
+        const double pRe = mRe[t] * kRe - mIm[t] * kIm;
+        const double pIm = mRe[t] * kIm + mIm[t] * kRe;
+        re = re - pRe;
+        im = im - pIm;
+      }
+      rowRe[c] = re;
+      rowIm[c] = im;
     }
   }
 }

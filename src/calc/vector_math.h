@@ -160,10 +160,19 @@ void addElementField(float bRe, float bIm, float dRe, float dIm, const float* g2
 // parts apart: p = (mRe kRe - mIm kIm, mRe kIm + mIm kRe), then row - p.
 void subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int rows, const float* mRe,
                        const float* mIm, const float* kRe, const float* kIm, int n);
-// The same in double precision (the analysis core's elimination), the products formed and
-// subtracted in the same order.
-void subtractComplexMultiples(double* re, double* im, std::ptrdiff_t stride, int rows,
-                              const double* mRe, const double* mIm, const double* kRe,
-                              const double* kIm, int n);
+// The same in double precision for several multiples at once (the analysis core's
+// elimination, a block of pivots at a time): for rows r < rows and columns c < n,
+// row r -= m[r][t] k[t] for t = 0 .. depth - 1 in turn, each product formed as above (the
+// vector versions with fused multiply-adds: the same values to rounding). Row r of the
+// target and of m start at r * stride from a and m, row t of k at t * stride from k.
+struct ComplexRows {
+  double *re, *im;
+};
+struct ConstComplexRows {
+  const double *re, *im;
+};
+void subtractComplexProducts(const ComplexRows& a, const ConstComplexRows& m,
+                             const ConstComplexRows& k, std::ptrdiff_t stride, int rows,
+                             int depth, int n);
 
 }  // namespace yagi::calc::vec

@@ -422,24 +422,64 @@ YAGI_AVX2 int subtractMultiples(float* re, float* im, std::ptrdiff_t stride, int
   return n;
 }
 
-// Four columns at a time, the pivot row's part loaded once for all rows; the tail is left to
-// the plain loop, which forms the same products in the same order.
-YAGI_AVX2 int subtractComplexMultiples(double* re, double* im, std::ptrdiff_t stride, int rows,
-                                       const double* mRe, const double* mIm, const double* kRe,
-                                       const double* kIm, int n) {
-  const int done = n / 4 * 4;
-  for (int c = 0; c < done; c += 4) {
-    const __m256d kr = _mm256_loadu_pd(kRe + c), ki = _mm256_loadu_pd(kIm + c);
-    for (int r = 0; r < rows; ++r) {
-      const __m256d vmRe = _mm256_set1_pd(mRe[r]), vmIm = _mm256_set1_pd(mIm[r]);
-      double* rowRe = re + r * stride + c;
-      double* rowIm = im + r * stride + c;
-      const __m256d pRe = _mm256_sub_pd(_mm256_mul_pd(vmRe, kr), _mm256_mul_pd(vmIm, ki));
-      const __m256d pIm = _mm256_add_pd(_mm256_mul_pd(vmRe, ki), _mm256_mul_pd(vmIm, kr));
-      _mm256_storeu_pd(rowRe, _mm256_sub_pd(_mm256_loadu_pd(rowRe), pRe));
-      _mm256_storeu_pd(rowIm, _mm256_sub_pd(_mm256_loadu_pd(rowIm), pIm));
+namespace {
+
+// Columns c .. c + 4 kBlocks - 1 of kRows rows from row r, held in registers through the
+// products, each subtracted in two fused multiply-adds per part.
+template <int kRows, int kBlocks>
+YAGI_AVX2 inline void subtractProductsAt(const ComplexRows& a, const ConstComplexRows& m,
+                                         const ConstComplexRows& k, std::ptrdiff_t stride, int r,
+                                         int depth, int c) {
+  __m256d re[kRows][kBlocks], im[kRows][kBlocks];
+  for (int q = 0; q < kRows; ++q)
+    for (int b = 0; b < kBlocks; ++b) {
+      re[q][b] = _mm256_loadu_pd(a.re + (r + q) * stride + c + 4 * b);
+      im[q][b] = _mm256_loadu_pd(a.im + (r + q) * stride + c + 4 * b);
+    }
+  for (int t = 0; t < depth; ++t) {
+    __m256d kr[kBlocks], ki[kBlocks];
+    for (int b = 0; b < kBlocks; ++b) {
+      kr[b] = _mm256_loadu_pd(k.re + t * stride + c + 4 * b);
+      ki[b] = _mm256_loadu_pd(k.im + t * stride + c + 4 * b);
+    }
+    for (int q = 0; q < kRows; ++q) {
+      const __m256d mr = _mm256_set1_pd(m.re[(r + q) * stride + t]);
+      const __m256d mi = _mm256_set1_pd(m.im[(r + q) * stride + t]);
+      for (int b = 0; b < kBlocks; ++b) {
+        re[q][b] = _mm256_fmadd_pd(mi, ki[b], _mm256_fnmadd_pd(mr, kr[b], re[q][b]));
+        im[q][b] = _mm256_fnmadd_pd(mi, kr[b], _mm256_fnmadd_pd(mr, ki[b], im[q][b]));
+      }
     }
   }
+  for (int q = 0; q < kRows; ++q)
+    for (int b = 0; b < kBlocks; ++b) {
+      _mm256_storeu_pd(a.re + (r + q) * stride + c + 4 * b, re[q][b]);
+      _mm256_storeu_pd(a.im + (r + q) * stride + c + 4 * b, im[q][b]);
+    }
+}
+
+// The whole vectors of kRows rows from row r: eight columns at a time, then four.
+template <int kRows>
+YAGI_AVX2 inline void subtractProductsOfRows(const ComplexRows& a, const ConstComplexRows& m,
+                                             const ConstComplexRows& k, std::ptrdiff_t stride,
+                                             int r, int depth, int n) {
+  const int eights = n / 8 * 8;
+  for (int c = 0; c < eights; c += 8) subtractProductsAt<kRows, 2>(a, m, k, stride, r, depth, c);
+  if (n / 4 * 4 > eights) subtractProductsAt<kRows, 1>(a, m, k, stride, r, depth, eights);
+}
+
+}  // namespace
+
+// Eight columns of two rows at a time, so that eight chains of multiply-adds run side by
+// side, then four; the tail is left to the plain loop. The fused multiply-adds round
+// differently from the plain loop's products and differences.
+YAGI_AVX2 int subtractComplexProducts(const ComplexRows& a, const ConstComplexRows& m,
+                                      const ConstComplexRows& k, std::ptrdiff_t stride, int rows,
+                                      int depth, int n) {
+  int r = 0;
+  for (; r + 2 <= rows; r += 2) subtractProductsOfRows<2>(a, m, k, stride, r, depth, n);
+  if (r < rows) subtractProductsOfRows<1>(a, m, k, stride, r, depth, n);
+  const int done = n / 4 * 4;
   return done;
 }
 

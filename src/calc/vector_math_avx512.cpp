@@ -405,10 +405,10 @@ int groundImageKernelsRow(const double* z, int n, const GroundImage& g, int step
   return avx2::groundImageKernelsRow(z, n, g, step, p, qc, qs);
 }
 
-int subtractComplexMultiples(double* re, double* im, std::ptrdiff_t stride, int rows,
-                             const double* mRe, const double* mIm, const double* kRe,
-                             const double* kIm, int n) {
-  return avx2::subtractComplexMultiples(re, im, stride, rows, mRe, mIm, kRe, kIm, n);
+int subtractComplexProducts(const ComplexRows& a, const ConstComplexRows& m,
+                            const ConstComplexRows& k, std::ptrdiff_t stride, int rows, int depth,
+                            int n) {
+  return avx2::subtractComplexProducts(a, m, k, stride, rows, depth, n);
 }
 
 int weightedColumnSums(const double* w0, const double* w1, const double* qc, const double* qs,
