@@ -1,5 +1,6 @@
 // The analysis core on its own geometry: one of the example antennas in free space, over
-// perfect and over average ground, and four bays of the 12-element antenna solved together.
+// perfect and over average ground, four bays of the 12-element antenna solved together, and
+// the largest case on several threads.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "antenna/antenna_store.h"
+#include "calc/analysis_threads.h"
 #include "calc/antenna_geometry.h"
 #include "calc/array_solution.h"
 
@@ -59,6 +61,14 @@ void arraySolveFourBays(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(calc::solveArray(g).input_power);
 }
 BENCHMARK(arraySolveFourBays)->Unit(benchmark::kMicrosecond);
+
+// The 42 elements over average ground, the field elements shared among threads.
+void arraySolveThreads(benchmark::State& state) {
+  const calc::ArrayGeometry g = exampleGeometry(42, kAverage);
+  const calc::ScopedAnalysisThreads threads(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(calc::solveArray(g).input_power);
+}
+BENCHMARK(arraySolveThreads)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace yagi

@@ -66,7 +66,7 @@ struct Plan {
 };
 
 // The pairs' places for every field element, then each source's samples with the Gauss
-// rules its pairs ask for.
+// rules its pairs ask for (the sources shared among analysisThreads()).
 void placePairs(Plan& p) {
   const auto& e = p.g().elements;
   const auto n = static_cast<std::size_t>(p.n);
@@ -93,8 +93,10 @@ void placePairs(Plan& p) {
         mine.push_back(count);
     }
   if (p.sources.size() < n) p.sources.resize(n);
-  for (std::size_t i = 0; i < n; ++i)
-    p.sources[i].prepare(e[i].half_length, fed(e[i]) ? 3 : 2, p.counts[i]);
+  forEachPart(p.n, [&](int i) {
+    const auto at = static_cast<std::size_t>(i);
+    p.sources[at].prepare(e[at].half_length, fed(e[at]) ? 3 : 2, p.counts[at]);
+  });
 }
 
 // The Simpson samples and weighted terms of every column side by side.
@@ -181,7 +183,12 @@ void gaussRealParts(const Plan& p, FieldScratch& f, int j, int c) {
   const double hj = p.g().elements[static_cast<std::size_t>(j)].half_length;
   double* q = atLeast(f.gaussQ, static_cast<std::size_t>(3 * n));
   const double points[3] = {hj, hj / 2, 0};
+  // An element seen from its own centre sees the samples of its lower half at the offsets
+  // at which its end sees those of its upper half: the end row's second half.
+  const bool self = !p.image(c) && i == j;
+  const double* rows[3] = {q, q + n, self ? q + half : q + 2 * n};
   for (int point = kEnd; point <= kCentre; ++point) {
+    if (self && point == kCentre) break;
     const int samples = point == kCentre ? half : n;
     double* row = q + point * n;
     if (p.finite && p.image(c)) {
@@ -198,7 +205,7 @@ void gaussRealParts(const Plan& p, FieldScratch& f, int j, int c) {
     for (int point = kEnd; point <= kCentre; ++point) {
       const bool centre = point == kCentre;
       f.sums[sumsAt(point, m, 0, p.columns) + static_cast<std::size_t>(c)] =
-          vec::dot((centre ? rule.centreWeighted : rule.weighted)[mm].data(), q + point * n,
+          vec::dot((centre ? rule.centreWeighted : rule.weighted)[mm].data(), rows[point],
                    centre ? half : n);
     }
   }

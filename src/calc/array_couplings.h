@@ -21,8 +21,8 @@ struct Couplings {
   const PairIntegrals& at(std::size_t j, std::size_t i) const { return total[j * n + i]; }
 };
 
-// The sine term (the third) is integrated for fed sources only. The field elements are
-// shared among analysisThreads().
+// The sine term (the third) is integrated for fed sources only. The sources' samples, then
+// the field elements, are shared among analysisThreads(); the values do not depend on it.
 Couplings arrayCouplings(const ArrayGeometry& geometry);
 
 }  // namespace yagi::calc

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "antenna/record_adapter.h"
+#include "calc/analysis_threads.h"
 #include "calc/antenna_geometry.h"
+#include "calc/array_solution.h"
 #include "calc/vector_math.h"
 #include "example_antennas.h"
 
@@ -84,6 +86,20 @@ TEST(ArrayCouplings, EqualTheIntegralsOfEachPairOnItsOwn) {
           }
         }
     }
+}
+
+// The field elements and the sources' samples shared among threads give the same bits.
+TEST(ArrayCouplings, AreTheSameOnAnyNumberOfThreads) {
+  const ArrayGeometry g = tAntenna(0.12, GroundPlane{false, {13, -0.62}});
+  const ArraySolution one = solveArray(g);
+  for (const int threads : {2, 5}) {
+    const ScopedAnalysisThreads scope(threads);
+    const ArraySolution many = solveArray(g);
+    ASSERT_EQ(many.elements.size(), one.elements.size());
+    for (std::size_t k = 0; k < one.elements.size(); ++k)
+      EXPECT_EQ(many.elements[k].centre_current, one.elements[k].centre_current) << threads;
+    EXPECT_EQ(many.input_power, one.input_power) << threads;
+  }
 }
 
 }  // namespace
