@@ -2,6 +2,7 @@
 
 #include "antenna/element_checks.h"
 #include "antenna/element_numbering.h"
+#include "antenna/record_numbering.h"
 #include "antenna/wavelength_conversion.h"
 #include "antenna/limits.h"
 #include "antenna/record_adapter.h"
@@ -26,7 +27,7 @@ std::string inWavelengths(double ratio) {
 std::optional<std::string> brokenLengthLimit(const SharedBlock& r, double wavelength) {
   if (const std::optional<int> i = firstTooShortElement(r))
     return "the length of " + elementName(*i) + " is below what the editor takes";
-  for (int i = firstElementIndex(r.reflector_type); i <= ElementNumbering::ofRecord(r).last(); ++i) {
+  for (int i = firstElementIndex(r.reflector_type); i <= numberingOfRecord(r).last(); ++i) {
     const double ratio = r.length(i) / wavelength;
     if (i <= 2 && limits::inRefusedHalfWaveBand(ratio))
       return "the length of " + elementName(i) + inWavelengths(ratio) +
@@ -39,7 +40,7 @@ std::optional<std::string> brokenLengthLimit(const SharedBlock& r, double wavele
 }
 
 std::optional<std::string> brokenRadiusLimit(const SharedBlock& r, double wavelength) {
-  const bool directors = ElementNumbering::ofRecord(r).directors() > 0;
+  const bool directors = numberingOfRecord(r).directors() > 0;
   for (int c = firstElementIndex(r.reflector_type); c <= 3; ++c) {
     if (c == 3 && (!directors || r.radius(3) == 0)) continue;  // directors take the driven radius
     const double ratio = r.radius(c) / wavelength;
@@ -84,7 +85,7 @@ std::optional<std::string> firstBrokenLimit(const Antenna& antenna) {
 
 std::optional<std::string> firstBrokenLimit(const SharedBlock& r) {
   if (const InputProblem p = checkCodesAndFrequency(r)) return p.description;
-  if (const InputProblem p = checkElementRange(r, ElementNumbering::ofRecord(r).last()))
+  if (const InputProblem p = checkElementRange(r, numberingOfRecord(r).last()))
     return p.description;
   const double wavelength = wavelengthInUnit(r);
   if (auto broken = brokenLengthLimit(r, wavelength)) return broken;

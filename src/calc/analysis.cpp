@@ -1,6 +1,7 @@
 #include "calc/analysis.h"
 
 #include "antenna/record_codes.h"
+#include "antenna/record_numbering.h"
 #include "calc/analysis_work.h"
 #include "calc/compute_patterns.h"
 #include "calc/convert_back.h"
@@ -37,7 +38,7 @@ void analyse(SharedBlock& record) {
 
 void restoreUserRecord(SharedBlock& record) {
   record.element_count =
-      static_cast<int16_t>(ElementNumbering::ofAnalysisRecord(record).total());
+      static_cast<int16_t>(numberingOfAnalysisRecord(record).total());
   ConvertBack(record);
   shrinkEndpointAndInterBlocks(record);
 }

@@ -2,6 +2,7 @@
 
 #include "antenna/analysis_preparation.h"
 #include "antenna/record_adapter.h"
+#include "antenna/record_numbering.h"
 #include "calc/analysis.h"
 #include "calc/analysis_input_check.h"
 #include "shared/runtime_error.h"
@@ -14,7 +15,7 @@ namespace {
 // receives it.
 InputProblem prepareChecked(SharedBlock& record) {
   if (InputProblem p = checkCodesAndFrequency(record)) return p;
-  if (InputProblem p = checkElementRange(record, ElementNumbering::ofRecord(record).last())) return p;
+  if (InputProblem p = checkElementRange(record, numberingOfRecord(record).last())) return p;
   const ElementDistances distances = prepareForAnalysis(record);
   if (!distances.complete)
     return {err::kDivisionByZero, "elements " + std::to_string(distances.reflector) + " and " +

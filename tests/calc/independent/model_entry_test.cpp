@@ -12,6 +12,7 @@
 #include "antenna/antenna_file.h"
 #include "antenna/antenna_store.h"
 #include "antenna/record_adapter.h"
+#include "antenna/record_numbering.h"
 #include "calc/analysis.h"
 #include "calc/antenna_analysis.h"
 #include "calc/independent/test_antennas.h"
@@ -36,7 +37,7 @@ void expectSameBits(const SharedBlock& record, const calc::AnalysedAntenna& mode
   EXPECT_EQ(bits(record.input_reactance), bits(m.input_reactance));
   EXPECT_EQ(bits(record.drive_coef_re), bits(m.drive_coef_re));
   EXPECT_EQ(bits(record.drive_coef_im), bits(m.drive_coef_im));
-  const ElementNumbering n = ElementNumbering::ofRecord(record);
+  const ElementNumbering n = numberingOfRecord(record);
   ASSERT_EQ(static_cast<int>(m.terms.size()), n.total());
   ASSERT_EQ(static_cast<int>(model.antenna.elements.size()), n.total());
   for (int i = n.first(); i <= n.last(); ++i) {
