@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "antenna/antenna_file_rules.h"
+#include "antenna/record_figures.h"
 #include "antenna/record_numbering.h"
 
 namespace yagi {
