@@ -7,12 +7,13 @@
 // - an input resistance of 0 or below (elements too thick for the method).
 // Each warning is one short line in words (at most 70 characters).
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "antenna/analysis_result.h"
 #include "antenna/antenna.h"
-#include "shared/shared_block.h"
+#include "antenna/units.h"
 
 namespace yagi {
 
@@ -20,8 +21,19 @@ namespace yagi {
 inline constexpr double kDrivenHalfWaveMargin = 1e-5;  // wavelengths
 
 std::vector<std::string> methodWarnings(const Antenna& antenna, const AnalysisResult& result);
-// The same for a record after an analysis (lengths in the user's unit); nothing is said of
-// what the record does not hold.
-std::vector<std::string> methodWarnings(const SharedBlock& record);
+
+// What the warnings look at of the driven element: its half length (without the end
+// correction) and radius in `unit` at `frequency` MHz.
+struct DrivenElementSize {
+  Unit unit = Unit::kMm;
+  float frequency = 0;
+  float half_length = 0;
+  float radius = 0;
+};
+// The warnings for a driven element and an input resistance; nothing is said of a driven
+// element that is not known. The other overloads (record_method_warnings.h for the
+// record) read these from what they are given.
+std::vector<std::string> methodWarnings(const std::optional<DrivenElementSize>& driven,
+                                        float inputResistance);
 
 }  // namespace yagi

@@ -7,6 +7,7 @@
 #include "antenna/element_numbering.h"
 #include "antenna/method_warnings.h"
 #include "antenna/record_adapter.h"
+#include "antenna/record_method_warnings.h"
 #include "antenna/record_numbering.h"
 
 namespace yagi {
