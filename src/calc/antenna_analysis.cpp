@@ -45,8 +45,10 @@ AnalysisAttempt tryAnalyse(const Antenna& antenna, double z0) {
     attempt.error_number = p.error_number;
     return attempt;
   }
-  restoreUserRecord(record);
-  attempt.analysed = AnalysedAntenna{antennaFromRecord(record), resultFromRecord(record, z0)};
+  // The results are read with the total count. The record's lengths are in wavelengths:
+  // the antenna handed back is the one given, the user's numbers.
+  record.element_count = static_cast<int16_t>(ElementNumbering::ofAnalysisRecord(record).total());
+  attempt.analysed = AnalysedAntenna{antenna, resultFromRecord(record, z0)};
   return attempt;
 }
 

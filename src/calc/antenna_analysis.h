@@ -1,7 +1,7 @@
 #pragma once
 // The analysis of an antenna model: the preparation the editor makes before a computation
 // (the distance table, wavelengths, the last index; no boom correction), every check of
-// the input, the analysis itself, and the antenna back in its unit. The record-based
+// the input and the analysis itself. The record-based
 // analyse() in analysis.h is the same computation on the hand-off record; both give the
 // same figures to the last bit.
 
@@ -26,9 +26,8 @@ class AnalysisRefused : public std::runtime_error {
   int error_number_;
 };
 
-// An antenna with its analysis. The antenna is as the analysis hands it back: its lengths
-// have been to wavelengths and back (the same values within single-precision rounding),
-// which is what the suite shows and stores with the figures.
+// An antenna with its analysis. The antenna is the one given, the user's numbers, not its
+// lengths back from the analysis's wavelengths.
 struct AnalysedAntenna {
   Antenna antenna;
   AnalysisResult result;
