@@ -1,9 +1,10 @@
 #pragma once
 // Figures the analysis gives but that mean nothing, because the antenna lies outside what
 // the method can describe:
-// - a driven element whose end-corrected length is within about 1e-5 wavelengths of half
-//   a wavelength: the drive coefficient grows as one over the cosine of kh, which is near
-//   zero there (the editor's check looks at the length without the end correction);
+// - a driven element whose end-corrected length on its boom (less the boom correction) is
+//   within about 1e-5 wavelengths of half a wavelength: the drive coefficient grows as one
+//   over the cosine of kh, which is near zero there (the editor's check looks at the
+//   length without the end correction);
 // - an input resistance of 0 or below (elements too thick for the method).
 // Each warning is one short line in words (at most 70 characters).
 

@@ -1,6 +1,7 @@
 #include "calc/antenna_analysis.h"
 
 #include "antenna/analysis_preparation.h"
+#include "antenna/electrical_antenna.h"
 #include "antenna/record_adapter.h"
 #include "calc/analysis.h"
 #include "calc/analysis_input_check.h"
@@ -28,7 +29,7 @@ AnalysisAttempt tryAnalyse(const Antenna& antenna, double z0) {
   AnalysisAttempt attempt;
   SharedBlock record;
   try {
-    record = recordFromAntenna(antenna);
+    record = recordFromAntenna(electricalAntenna(antenna));
   } catch (const RecordNotAnAntenna& e) {
     attempt.problem = e.what();
     attempt.error_number = err::kSubscriptOutOfRange;
@@ -45,8 +46,8 @@ AnalysisAttempt tryAnalyse(const Antenna& antenna, double z0) {
     attempt.error_number = p.error_number;
     return attempt;
   }
-  // The results are read with the total count. The record's lengths are in wavelengths:
-  // the antenna handed back is the one given, the user's numbers.
+  // The results are read with the total count. The record's lengths are the electrical
+  // ones in wavelengths: the antenna handed back is the one given, the user's numbers.
   record.element_count = static_cast<int16_t>(ElementNumbering::ofAnalysisRecord(record).total());
   attempt.analysed = AnalysedAntenna{antenna, resultFromRecord(record, z0)};
   return attempt;
@@ -64,7 +65,7 @@ AnalysisResult analyse(const Antenna& antenna, double z0) {
 
 std::string problemBeforeAnalysis(const Antenna& antenna) {
   try {
-    SharedBlock record = recordFromAntenna(antenna);
+    SharedBlock record = recordFromAntenna(electricalAntenna(antenna));
     return prepareChecked(record).description;
   } catch (const RecordNotAnAntenna& e) {
     return e.what();

@@ -1,8 +1,7 @@
 #pragma once
 // The analysis of a stored antenna, as the suite does it: the file read into the antenna
-// model, the editor's preparation (distance table, wavelengths, last index; no boom
-// correction) and the analysis. Every check of the input
-// comes first, so a bad file gives a message and never a result computed from garbage.
+// model and analysed on its boom (calc/antenna_analysis.h). Every check of the input comes
+// first, so a bad file gives a message and never a result computed from garbage.
 
 #include <stdexcept>
 #include <string>
