@@ -129,6 +129,14 @@ TEST_F(StaleFiguresJourney, ABoomCorrectionKeepsTheFiguresOfTheAntennaOnItsBoom)
   EXPECT_TRUE(textIsAt(screen(), ResultsPage::kMissingRow, 1, std::string(80, ' ')))
       << screen().dump();
 
+  // Computed again (F8, no further correction): the analysis is of the antenna on its boom.
+  std::vector<std::string> computed = script;
+  computed.insert(computed.end(), {F(1), F(8), "N", CR});
+  run(computed);
+  EXPECT_TRUE(textIsAt(screen(), ResultsPage::kGainRow, 16, "14.84 dBi")) << screen().dump();
+  EXPECT_TRUE(textIsAt(screen(), ResultsPage::kMissingRow, 1, std::string(80, ' ')))
+      << screen().dump();
+
   script.insert(script.end(), {F(3), "Y"});
   run(script);
   const StoredAntenna saved = loadAntenna(dir.file("data/12EL2M.ANT"));
