@@ -128,6 +128,8 @@ TEST_F(StaleFiguresJourney, ABoomCorrectionKeepsTheFiguresOfTheAntennaOnItsBoom)
   EXPECT_TRUE(textIsAt(screen(), ResultsPage::kGainRow, 16, "14.84 dBi")) << screen().dump();
   EXPECT_TRUE(textIsAt(screen(), ResultsPage::kMissingRow, 1, std::string(80, ' ')))
       << screen().dump();
+  EXPECT_TRUE(textIsAt(screen(), ResultsPage::kBoomNoteRow, 2, "Boom corr.  0.02000 wl"))
+      << screen().dump();
 
   // Computed again (F8, no further correction): the analysis is of the antenna on its boom.
   std::vector<std::string> computed = script;

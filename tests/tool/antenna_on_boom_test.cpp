@@ -202,5 +202,27 @@ TEST(AntennaOnBoom, TheNecDeckHoldsTheLengthsWithoutTheCorrection) {
     for (std::size_t v = 0; v < a[k].size(); ++v) EXPECT_NEAR(a[k][v], b[k][v], 1e-7) << k << " " << v;
 }
 
+TEST(AntennaOnBoom, TheAnalysisReportGivesTheCorrection) {
+  test::TempDir dir;
+  const Antenna cut = corrected(example("12EL2M"), 0.004);
+  dir.write("CUT.ANT", formatAntennaFile(cut, calc::analyse(cut)));
+  const test::CliRun json = test::yagiCli({"analyse", dir.file("CUT.ANT"), "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const auto j = nlohmann::json::parse(json.out);
+  EXPECT_NEAR(j["boom_correction"]["length"].get<double>(), 0.004 * 299800 / 144.3, 1e-3);
+  EXPECT_EQ(j["boom_correction"]["wavelengths"].get<float>(), 0.004f);
+  const test::CliRun text = test::yagiCli({"analyse", dir.file("CUT.ANT")});
+  EXPECT_NE(text.out.find("Boom corr.    8.31 mm (0.00400 wavelengths) in every length: the "
+                          "figures are of the antenna on its boom\n"),
+            std::string::npos)
+      << text.out;
+
+  const test::CliRun plain = test::yagiCli({"analyse", test::exampleFile("12EL2M"), "--json"});
+  const auto p = nlohmann::json::parse(plain.out);
+  EXPECT_EQ(p["boom_correction"], (nlohmann::json{{"length", 0.0}, {"wavelengths", 0.0}}));
+  EXPECT_EQ(test::yagiCli({"analyse", test::exampleFile("12EL2M")}).out.find("Boom"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace yagi
