@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "antenna/electrical_antenna.h"
 #include "antenna/element_numbering.h"
 #include "shared/number_text.h"
 
@@ -9,12 +10,20 @@ namespace yagi {
 
 namespace {
 
-// The driven element's full length as the analysis sees it: twice its half length in
-// wavelengths with the end correction (0.95 radii) added.
+// The driven element's full length as the analysis sees it: twice its half length on the
+// boom (the boom correction taken off) in wavelengths with the end correction (0.95
+// radii) added.
 std::optional<double> correctedDrivenLength(const DrivenElementSize& d) {
+  float length = d.length, halfLength = d.half_length;
+  if (d.boom_correction != 0) {
+    const std::optional<float> correction =
+        boomCorrectionLength(d.unit, d.frequency, d.boom_correction);
+    if (!correction) return std::nullopt;
+    takeOffBoomCorrection(length, halfLength, *correction);
+  }
   const double w = d.unit == Unit::kWavelength ? 1.0 : conversionWavelength(d.unit, d.frequency);
   if (!(w > 0) || !std::isfinite(w)) return std::nullopt;
-  return 2 * (static_cast<double>(d.half_length) / w +
+  return 2 * (static_cast<double>(halfLength) / w +
               static_cast<double>(kEndCorrectionHalf) * d.radius / w);
 }
 
@@ -37,9 +46,12 @@ std::vector<std::string> methodWarnings(const std::optional<DrivenElementSize>& 
 std::vector<std::string> methodWarnings(const Antenna& antenna, const AnalysisResult& result) {
   std::optional<DrivenElementSize> driven;
   if (antenna.numbering().last() >= kDrivenElement)
-    driven = DrivenElementSize{antenna.unit, antenna.frequency,
+    driven = DrivenElementSize{antenna.unit,
+                               antenna.frequency,
+                               antenna.element(kDrivenElement).length,
                                antenna.element(kDrivenElement).half_length,
-                               antenna.radius(kDrivenElement)};
+                               antenna.radius(kDrivenElement),
+                               antenna.boom_correction};
   return methodWarnings(driven, result.input_resistance);
 }
 

@@ -14,9 +14,13 @@ std::vector<std::string> methodWarnings(const SharedBlock& r) {
   auto holdsDriven = [](const BoundedArray& a) {
     return a.dimensions() == 1 && a.bounds(0).contains(kDrivenElement);
   };
-  if (unit && holdsDriven(r.half_length) && holdsDriven(r.radius))
-    driven = DrivenElementSize{*unit, r.frequency, r.half_length(kDrivenElement),
-                               r.radius(kDrivenElement)};
+  if (unit && holdsDriven(r.length) && holdsDriven(r.half_length) && holdsDriven(r.radius))
+    driven = DrivenElementSize{*unit,
+                               r.frequency,
+                               r.length(kDrivenElement),
+                               r.half_length(kDrivenElement),
+                               r.radius(kDrivenElement),
+                               r.boom_correction};
   return methodWarnings(driven, r.input_resistance);
 }
 

@@ -2,10 +2,12 @@
 
 #include <charconv>
 
+#include "antenna/electrical_antenna.h"
 #include "antenna/element_names.h"
 #include "shared/cp437.h"
 #include "tool/analysis_report.h"
 #include "tool/antenna_analysis.h"
+#include "tool/boom/boom_correction.h"
 #include "tool/number_text.h"
 #include "tool/physical_antenna.h"
 
@@ -25,7 +27,8 @@ std::string metres(double v) {
 
 std::string necDeck(const Antenna& loaded, const std::string& source, int segments) {
   checkAntenna(loaded, source);
-  const Antenna physical = physicalAntenna(loaded, source);
+  // A deck has no boom: its wires are the elements as they behave on it.
+  const Antenna physical = physicalAntenna(electricalAntenna(loaded), source);
   const std::vector<ElementPlacement> elements = elementPlacements(physical, source);
 
   std::string deck;
@@ -33,6 +36,9 @@ std::string necDeck(const Antenna& loaded, const std::string& source, int segmen
           " elements, reflector " + reflectorWords(loaded.arrangement) + ", " +
           shortestText(loaded.frequency) + " MHz\n";
   deck += "CM free space; elements along z, boom along x, front towards +x; metres\n";
+  if (loaded.boom_correction != 0)
+    deck += "CM boom correction of " + boomCorrectionWords(loaded) +
+            " taken off every length: the elements as they behave on the boom\n";
   int drivenTag = 0;
   std::string wires;
   for (std::size_t k = 0; k < elements.size(); ++k) {

@@ -1,7 +1,9 @@
 #pragma once
 // An antenna as a NEC-2 card deck: one straight wire (GW) per element at its place, in
 // free space, fed by a 1 V source on the centre segment of the driven element, at the
-// antenna's frequency, with radiation patterns over both planes of the analysis.
+// antenna's frequency, with radiation patterns over both planes of the analysis. The wires
+// are the elements on their boom: the lengths less the boom correction, which a comment
+// card names.
 //
 // Geometry in metres: the elements lie along z, the boom along x with the directors
 // towards +x, the driven element at the origin. The first RP card is the plane of the

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "antenna/electrical_antenna.h"
 #include "antenna/units.h"
 
 namespace yagi::tool {
@@ -33,9 +34,10 @@ Direction inPerpendicularPlane(double degrees) {
 }
 
 FarField::FarField(const AnalysedAntenna& analysed) {
-  const Antenna& antenna = analysed.antenna;
+  // Lengths in wavelengths as the analysis takes them: on the boom (less the boom
+  // correction), with the end correction of 1.9 radii.
+  const Antenna antenna = electricalAntenna(analysed.antenna);
   const AnalysisResult& r = analysed.result;
-  // Lengths in wavelengths as the analysis takes them: with the end correction of 1.9 radii.
   const double w = antenna.unit == Unit::kWavelength
                        ? 1.0
                        : conversionWavelength(antenna.unit, antenna.frequency);
