@@ -29,8 +29,14 @@ void NecCommand::add(CLI::App& verb) {
   verb.add_option("FILE.ANT", file_, "the antenna file")->required();
   verb.add_option("--segments", segments_, "segments per element (odd; default 21)")
       ->check(oddSegmentCount());
+  ground_.add(verb);
 }
 
-void NecCommand::run(std::ostream& out) const { out << necDeck(loadAntenna(file_), file_, segments_); }
+void NecCommand::run(std::ostream& out) const {
+  const Antenna antenna = loadAntenna(file_);
+  std::optional<NecGround> over;
+  if (ground_.given()) over = NecGround{ground_.ground(), ground_.heightInMillimetres(antenna)};
+  out << necDeck(antenna, file_, segments_, over);
+}
 
 }  // namespace yagi::tool

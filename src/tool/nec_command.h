@@ -1,10 +1,12 @@
 #pragma once
-// yagi nec FILE.ANT [--segments N]: the antenna as a NEC-2 card deck on standard output.
+// yagi nec FILE.ANT [--segments N] [--height H [--ground G]]: the antenna as a NEC-2 card
+// deck on standard output, in free space or over ground.
 
 #include <CLI/CLI.hpp>
 #include <iosfwd>
 #include <string>
 
+#include "tool/ground/options.h"
 #include "tool/nec_deck.h"
 
 namespace yagi::tool {
@@ -19,6 +21,7 @@ class NecCommand {
  private:
   std::string file_;
   int segments_ = kDefaultNecSegments;
+  GroundOptions ground_;
 };
 
 }  // namespace yagi::tool

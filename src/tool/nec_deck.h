@@ -9,19 +9,35 @@
 // towards +x, the driven element at the origin. The first RP card is the plane of the
 // elements (phi 0, theta -180 to 180 degrees: theta 90 is the front), the second the
 // plane perpendicular to them (theta 90, phi 0 to 360: phi 0 is the front).
+//
+// Over ground the elements lie horizontally along y at their height above the ground
+// (the plane z = 0, up +z; the reflectors beside the boom above and below it), the boom
+// along x; the ground card is GN 1 for perfect ground or GN 0 with the ground's constants
+// (NEC-2's reflection-coefficient approximation, as the analysis takes it). One RP card
+// gives the vertical plane through the boom: phi 0, theta -90 to 90 in half degrees, theta
+// 90 - e the front at elevation e and -(90 - e) the back.
 
+#include <optional>
 #include <string>
 
 #include "antenna/antenna.h"
+#include "tool/ground/ground_constants.h"
 
 namespace yagi::tool {
 
 inline constexpr int kDefaultNecSegments = 21;
 
+struct NecGround {
+  ground::Ground ground;
+  double height_mm = 0;  // of the boom above the ground
+};
+
 // The deck of an antenna as loaded, with `segments` (odd, so that there is a centre
 // segment) per element. Throws InputError naming `source` for an antenna the analysis
-// would refuse, or a "Wavel." antenna without a frequency.
+// would refuse, or a "Wavel." antenna without a frequency, or an element that would not be
+// above the ground.
 std::string necDeck(const Antenna& loaded, const std::string& source,
-                    int segments = kDefaultNecSegments);
+                    int segments = kDefaultNecSegments,
+                    const std::optional<NecGround>& overGround = std::nullopt);
 
 }  // namespace yagi::tool

@@ -111,15 +111,22 @@ std::string sweepPlotSvg(const std::string& name, const SweepSettings& s,
                          const std::vector<SweepPoint>& points) {
   const double height = kTop + 3 * (kChartHeight + kChartGap);
   SvgDocument svg(kWidth, height, name + ": frequency sweep");
-  svg.text({kLeft, 32}, name + ": " + fixedText(s.from_mhz, 3) + " to " + fixedText(s.to_mhz, 3) +
-                            " MHz, " + std::to_string(points.size()) + " points",
+  const bool over = s.over_ground.has_value();
+  svg.text({kLeft, 32},
+           name + ": " + fixedText(s.from_mhz, 3) + " to " + fixedText(s.to_mhz, 3) + " MHz, " +
+               std::to_string(points.size()) + " points" +
+               (over ? ", " + fixedText(s.over_ground->height_mm / 1000, 2) + " m over " +
+                           s.over_ground->ground.name + " ground"
+                     : ""),
            {18, "start", true, "#000"});
   const Range x{s.from_mhz, s.to_mhz};
   const double inf = INFINITY;
-  chart(svg, kTop, "Gain", "dBi", points, [](const SweepPoint& p) { return p.gain_dbi; }, x,
-        -inf, inf, "#1f4fb4");
-  chart(svg, kTop + kChartHeight + kChartGap, "Front/back", "dB", points,
-        [](const SweepPoint& p) { return p.front_to_back_db; }, x, -inf, inf, "#b4401f");
+  chart(
+      svg, kTop, over ? "Gain at take-off" : "Gain", "dBi", points,
+      [](const SweepPoint& p) { return p.gain_dbi; }, x, -inf, inf, "#1f4fb4");
+  chart(
+      svg, kTop + kChartHeight + kChartGap, over ? "Front/back at take-off" : "Front/back", "dB",
+      points, [](const SweepPoint& p) { return p.front_to_back_db; }, x, -inf, inf, "#b4401f");
   chart(svg, kTop + 2 * (kChartHeight + kChartGap), "SWR", "against " + fixedText(s.z0, 0) + " ohm",
         points, [](const SweepPoint& p) { return p.swr; }, x, 1, kSwrCeiling, "#2f8f2f");
   svg.text({(kLeft + kRight) / 2, height - 12}, "Frequency (MHz)", {12, "middle", false, "#000"});

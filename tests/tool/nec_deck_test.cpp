@@ -1,5 +1,7 @@
 // The NEC-2 export: the deck's cards and geometry, and the deck run through nec2c with its
-// gain and impedance held against the analysis.
+// gain and impedance held against the analysis, in free space and over ground.
+
+#include "tool/nec_deck.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,7 @@
 #include "support/sample_antennas.h"
 #include "support/temp_dir.h"
 #include "tool/antenna_analysis.h"
-#include "tool/nec_deck.h"
+#include "tool/ground/analysis_over_ground.h"
 #include "tool/tool_test_support.h"
 
 namespace yagi {
@@ -191,6 +193,88 @@ TEST(NecDeck, Nec2cRunsTheDecksAndAgreesWithTheAnalysis) {
     EXPECT_NEAR(r, nec.r, 0.03 * nec.r) << name;
     EXPECT_NEAR(x, nec.x, 4.0) << name;
     EXPECT_NEAR(ours.result.figures.front_to_back_db, nec.front - nec.back, 2.0) << name;
+  }
+}
+
+// What nec2c prints for a deck over ground: the source's impedance, and the largest gain
+// in the front half of the elevation plane (phi 0, theta 0 to 90) with its elevation. The
+// gains come to 0.01 dB, so a flat top reads the same at several angles: the take-off is
+// the middle of those.
+struct NecOverGround {
+  double r = NAN, x = NAN, takeoff = NAN, gain = NAN;
+};
+
+NecOverGround readNecOverGround(const std::string& path) {
+  const NecFigures feed = readNecOutput(path);
+  NecOverGround f{feed.r, feed.x};
+  std::ifstream in(path);
+  bool inPattern = false;
+  double first = NAN, last = NAN, previous = NAN;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("RADIATION PATTERNS") != std::string::npos) inPattern = true;
+    std::istringstream v(line);
+    double theta, phi, vert, horiz, total;
+    if (!inPattern || !(v >> theta >> phi >> vert >> horiz >> total) || phi != 0 || theta < 0)
+      continue;
+    if (std::isnan(f.gain) || total > f.gain) {
+      f.gain = total;
+      first = last = theta;
+    } else if (total == f.gain && last == previous) {
+      last = theta;
+    }
+    previous = theta;
+  }
+  f.takeoff = 90 - (first + last) / 2;
+  return f;
+}
+
+TEST(NecDeck, Nec2cOverGroundAgreesWithTheCoupledSolve) {
+  const std::string nec2c = test::programOnPath("nec2c");
+  if (nec2c.empty()) GTEST_SKIP() << "nec2c is not installed (scripts/install-deps.sh installs it)";
+  test::TempDir dir;
+  auto run = [&](const std::string& name, const std::string& deck) {
+    const std::string input = dir.file(name + ".nec"), output = dir.file(name + ".out");
+    std::ofstream(input) << deck;
+    EXPECT_EQ(
+        test::runCommand("'" + nec2c + "' -i '" + input + "' -o '" + output + "' >/dev/null 2>&1"),
+        0);
+    return readNecOverGround(output);
+  };
+  const std::string file = test::exampleFile("12EL2M");
+  const Antenna antenna = tool::loadAntenna(file);
+  const tool::AnalysedAntenna free = tool::analyseAntenna(antenna, file);
+  const NecOverGround necFree = run("free", tool::necDeck(antenna, file));
+  const double h = 0.5, wavelengthMm = 299800 / antenna.frequency;
+  for (tool::ground::GroundKind kind :
+       {tool::ground::GroundKind::kPerfect, tool::ground::GroundKind::kAverage}) {
+    const tool::ground::Ground ground = tool::ground::groundOf(kind);
+    SCOPED_TRACE(ground.name);
+    const std::string deck = tool::necDeck(antenna, file, tool::kDefaultNecSegments,
+                                           tool::NecGround{ground, h * wavelengthMm});
+    const std::vector<Card> all = cards(deck);
+    EXPECT_EQ(named(all, "GE").at(0).values, std::vector<double>{1});
+    const std::vector<double> groundCard = kind == tool::ground::GroundKind::kPerfect
+                                               ? std::vector<double>{1}
+                                               : std::vector<double>{0, 0, 0, 0, 13, 0.005};
+    EXPECT_EQ(named(all, "GN").at(0).values, groundCard);
+    for (const Card& w : named(all, "GW")) {  // along y at the height, z up
+      EXPECT_DOUBLE_EQ(w.values[3], -w.values[6]);
+      EXPECT_NEAR(w.values[4], h * wavelengthMm / 1000, 1e-7);
+      EXPECT_EQ(w.values[4], w.values[7]);
+    }
+    const NecOverGround nec = run(ground.name, deck);
+    const tool::ground::GroundAnalysis ours =
+        tool::ground::analyseOverGround(free, file, ground, h);
+    ASSERT_FALSE(std::isnan(nec.r) || std::isnan(nec.gain));
+    EXPECT_NEAR(ours.elevation.takeoff_angle, nec.takeoff, 1.0);
+    EXPECT_NEAR(ours.elevation.gain_at_takeoff, nec.gain, 0.3);
+    // The ground's change of the feed impedance, which the method and NEC-2 each find
+    // against their own free-space figure.
+    const std::complex<double> change =
+        ours.over.feedImpedance() -
+        std::complex<double>(free.result.input_resistance, free.result.input_reactance);
+    EXPECT_NEAR(change.real(), nec.r - necFree.r, 3.0);
+    EXPECT_NEAR(change.imag(), nec.x - necFree.x, 3.0);
   }
 }
 
