@@ -151,8 +151,7 @@ TEST(HandedOnRecord, EveryFieldAsBeforeForEveryArrangementAndUnit) {
     const auto it = kept.find(name);
     ASSERT_NE(it, kept.end()) << name << " has no digests";
     ASSERT_EQ(it->second.size(), lines.size()) << name;
-    for (std::size_t k = 0; k < lines.size(); ++k)
-      EXPECT_EQ(lines[k], it->second[k]) << name;
+    for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], it->second[k]) << name;
   }
 }
 
