@@ -3,7 +3,7 @@
 #include "antenna/record_codes.h"
 #include "antenna/record_numbering.h"
 #include "calc/analysis_constants.h"
-#include "calc/element_range.h"
+#include "calc/free_space_record.h"
 
 namespace yagi::calc {
 

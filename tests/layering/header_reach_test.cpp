@@ -4,6 +4,7 @@
 // tree.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,25 @@ TEST(HeaderReach, FewToolFilesReachTheHandOffRecord) {
   for (const std::string& line : described(reaching)) listing += "\n  " + line;
   EXPECT_LE(reaching.size(), kMostToolFilesReachingRecord)
       << reaching.size() << " files of src/tool reach shared/shared_block.h:" << listing;
+}
+
+// The analysis reaches the record's header only in the adapter that reads its input from
+// the record and writes the results back, and in the record's own steps around it (the end
+// correction and the way back, the checks): the phases work on plain input and output.
+TEST(HeaderReach, OnlyTheRecordAdaptersOfTheAnalysisReachTheHandOffRecord) {
+  const std::set<std::string> adapters{
+      "src/calc/analysis.h",
+      "src/calc/analysis.cpp",
+      "src/calc/antenna_analysis.cpp",
+      "src/calc/analysis_input_check.h",
+      "src/calc/analysis_input_check.cpp",
+      "src/calc/convert_back.h",
+      "src/calc/convert_back.cpp",
+      "src/calc/free_space_record.h",
+      "src/calc/free_space_record.cpp",
+  };
+  for (const HeaderReach& r : filesReaching(kRoot, "src/calc", "shared/shared_block.h"))
+    EXPECT_TRUE(adapters.count(r.file)) << describe(r);
 }
 
 }  // namespace
