@@ -4,7 +4,7 @@
 #include "antenna/record_codes.h"
 #include "calc/analysis.h"
 #include "calc/convert_back.h"
-#include "calc/element_range.h"
+#include "calc/free_space_record.h"
 
 namespace yagi::calc {
 

@@ -55,6 +55,8 @@ TEST(HeaderReach, OnlyTheRecordAdaptersOfTheAnalysisReachTheHandOffRecord) {
   const std::set<std::string> adapters{
       "src/calc/analysis.h",
       "src/calc/analysis.cpp",
+      "src/calc/analysis_on_boom.h",
+      "src/calc/analysis_on_boom.cpp",
       "src/calc/antenna_analysis.cpp",
       "src/calc/analysis_input_check.h",
       "src/calc/analysis_input_check.cpp",
