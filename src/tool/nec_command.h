@@ -1,5 +1,6 @@
 #pragma once
-// yagi nec FILE.ANT [--segments N]: the antenna as a NEC-2 card deck on standard output.
+// yagi nec FILE.ANT [--segments N] [--bays N --spacing WAVELENGTHS]: the antenna (or bays of
+// it one above the other) as a NEC-2 card deck on standard output.
 
 #include <CLI/CLI.hpp>
 #include <iosfwd>
@@ -19,6 +20,7 @@ class NecCommand {
  private:
   std::string file_;
   int segments_ = kDefaultNecSegments;
+  NecStacking stacking_;
 };
 
 }  // namespace yagi::tool

@@ -16,10 +16,18 @@ namespace yagi::tool {
 
 inline constexpr int kDefaultNecSegments = 21;
 
+// Bays of the antenna one above the other, to check a stacking: `bays` copies `spacing`
+// wavelengths apart along y (across the elements and the boom), centred about the
+// antenna's own place, every bay's driven element fed with its own 1 V source.
+struct NecStacking {
+  int bays = 1;
+  double spacing = 0;  // wavelengths
+};
+
 // The deck of an antenna as loaded, with `segments` (odd, so that there is a centre
 // segment) per element. Throws InputError naming `source` for an antenna the analysis
 // would refuse, or a "Wavel." antenna without a frequency.
 std::string necDeck(const Antenna& loaded, const std::string& source,
-                    int segments = kDefaultNecSegments);
+                    int segments = kDefaultNecSegments, const NecStacking& stacking = {});
 
 }  // namespace yagi::tool
