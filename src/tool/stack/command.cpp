@@ -35,6 +35,11 @@ void StackCommand::add(CLI::App& verb) {
                "bay to bay in wavelengths, or auto: lambda / (2 sin(B/2)) with B the -3 dB "
                "beamwidth of one bay in the stacking plane")
       ->default_val(spacing_);
+  v.add_option("--feed", feed_,
+               "how the bays one above the other are fed in phase: equal-voltage, or equal-current "
+               "(closer to a divider with equal lines)")
+      ->default_val(feed_)
+      ->check(CLI::IsMember({"equal-voltage", "equal-current"}));
   v.add_flag("--json", json_, "print one JSON object");
   v.add_option("--svg", svg_, "also draw the stacked patterns into this SVG file");
 }
@@ -43,19 +48,19 @@ void StackCommand::run(std::ostream& out) const {
   stack::StackRequest q;
   q.bays = bays_;
   q.plane = plane_ == "E" ? stack::StackPlane::kE : plane_ == "H" ? stack::StackPlane::kH : stack::StackPlane::kBoth;
+  q.feeding = feed_ == "equal-current" ? stack::BayFeeding::kEqualCurrent : stack::BayFeeding::kEqualVoltage;
   q.spacing = spacingOf(spacing_);
   const AnalysedAntenna bay = analyseAntennaFile(file_);
-  stack::StackResult result;
+  std::string report, picture;
   try {
-    result = stack::stackBays(bay, q);
+    const stack::StackResult result = stack::stackBays(bay, q);
+    report = json_ ? stack::stackJson(bay, result).dump(2) + "\n" : stack::formatStackText(bay, result);
+    picture = stack::stackPlotSvg(bay, result);
   } catch (const InputError& e) {
     throw InputError(file_ + ": " + e.what());
   }
-  if (verb_->count("--svg") > 0) writeOutputFile("--svg", svg_, stack::stackPlotSvg(bay, result));
-  if (json_)
-    out << stack::stackJson(bay, result).dump(2) << "\n";
-  else
-    out << stack::formatStackText(bay, result);
+  if (verb_->count("--svg") > 0) writeOutputFile("--svg", svg_, picture);
+  out << report;
 }
 
 }  // namespace yagi::tool

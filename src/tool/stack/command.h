@@ -1,6 +1,6 @@
 #pragma once
-// yagi stack FILE.ANT --bays 2|4 [--plane E|H|both] [--spacing WAVELENGTHS|auto] [--json]
-//            [--svg OUT.svg]
+// yagi stack FILE.ANT --bays 2|4 [--plane E|H|both] [--spacing WAVELENGTHS|auto]
+//            [--feed equal-voltage|equal-current] [--json] [--svg OUT.svg]
 
 #include <CLI/CLI.hpp>
 #include <iosfwd>
@@ -21,6 +21,7 @@ class StackCommand {
   int bays_ = 2;
   std::string plane_ = "H";
   std::string spacing_ = "auto";
+  std::string feed_ = "equal-voltage";
   bool json_ = false;
   std::string svg_;
 };
