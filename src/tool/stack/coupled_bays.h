@@ -12,9 +12,8 @@
 
 namespace yagi::tool::stack {
 
-// How the bays' feeds are driven: the same voltage at each (lines of one length from a
-// common point, each feed loading its own), or the same current at each (what a divider
-// with equal lines comes closer to).
+// How the bays' feeds are driven: the same voltage at each (the feed points in parallel),
+// or the same current at each (what a divider with equal lines comes closer to).
 enum class BayFeeding { kEqualVoltage, kEqualCurrent };
 
 struct BayFeed {
