@@ -9,6 +9,9 @@
 #include "antenna/antenna_store.h"
 #include "calc/antenna_geometry.h"
 #include "calc/array_solution.h"
+#include "tool/antenna_analysis.h"
+#include "tool/stack/coupled_bays.h"
+#include "tool/stack/stacking.h"
 
 namespace yagi {
 namespace {
@@ -42,6 +45,26 @@ void arraySolve(benchmark::State& state) {
 BENCHMARK(arraySolve)
     ->ArgsProduct({{3, 12, 42}, {kFree, kPerfect, kAverage}})
     ->Unit(benchmark::kMicrosecond);
+
+// Four bays of the 12-element antenna one above the other at the rule's spacing (48
+// elements): the solve alone, and the whole stacking with its far field and patterns.
+constexpr double kTwelveElementSpacing = 1.632;  // wavelengths
+
+void stackedBaysSolve(benchmark::State& state) {
+  const calc::ArrayGeometry g = tool::stack::stackedGeometry(
+      exampleGeometry(12, kFree), 4, kTwelveElementSpacing, tool::stack::BayFeeding::kEqualVoltage);
+  for (auto _ : state) benchmark::DoNotOptimize(calc::solveArray(g).input_power);
+}
+BENCHMARK(stackedBaysSolve)->Unit(benchmark::kMicrosecond);
+
+void stackedBaysWhole(benchmark::State& state) {
+  const tool::AnalysedAntenna bay = tool::analyseAntennaFile(exampleFile(12));
+  tool::stack::StackRequest q;
+  q.bays = 4;
+  q.spacing = kTwelveElementSpacing;
+  for (auto _ : state) benchmark::DoNotOptimize(tool::stack::stackBays(bay, q).gain_stacked);
+}
+BENCHMARK(stackedBaysWhole)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace yagi

@@ -1,6 +1,7 @@
 #pragma once
-// yagi nec FILE.ANT [--segments N] [--height H [--ground G]]: the antenna as a NEC-2 card
-// deck on standard output, in free space or over ground.
+// yagi nec FILE.ANT [--segments N] [--bays N --spacing WAVELENGTHS] [--height H [--ground G]]:
+// the antenna (or bays of it one above the other) as a NEC-2 card deck on standard output,
+// in free space or over ground.
 
 #include <CLI/CLI.hpp>
 #include <iosfwd>
@@ -22,6 +23,7 @@ class NecCommand {
   std::string file_;
   int segments_ = kDefaultNecSegments;
   GroundOptions ground_;
+  NecStacking stacking_;
 };
 
 }  // namespace yagi::tool

@@ -32,12 +32,20 @@ struct NecGround {
   double height_mm = 0;  // of the boom above the ground
 };
 
+// Bays of the antenna one above the other, to check a stacking: `bays` copies `spacing`
+// wavelengths apart across the elements and the boom (up, over ground), centred about the
+// antenna's own place, every bay's driven element fed with its own 1 V source.
+struct NecStacking {
+  int bays = 1;
+  double spacing = 0;  // wavelengths
+};
+
 // The deck of an antenna as loaded, with `segments` (odd, so that there is a centre
 // segment) per element. Throws InputError naming `source` for an antenna the analysis
 // would refuse, or a "Wavel." antenna without a frequency, or an element that would not be
 // above the ground.
 std::string necDeck(const Antenna& loaded, const std::string& source,
-                    int segments = kDefaultNecSegments,
+                    int segments = kDefaultNecSegments, const NecStacking& stacking = {},
                     const std::optional<NecGround>& overGround = std::nullopt);
 
 }  // namespace yagi::tool

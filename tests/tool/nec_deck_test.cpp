@@ -1,11 +1,11 @@
 // The NEC-2 export: the deck's cards and geometry, and the deck run through nec2c with its
-// gain and impedance held against the analysis, in free space and over ground.
-
-#include "tool/nec_deck.h"
+// gain and impedance held against the analysis, in free space and over ground; a deck of
+// bays one above the other against the stacking that solves them together.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,6 +16,8 @@
 #include "support/temp_dir.h"
 #include "tool/antenna_analysis.h"
 #include "tool/ground/analysis_over_ground.h"
+#include "tool/nec_deck.h"
+#include "tool/stack/stacking.h"
 #include "tool/tool_test_support.h"
 
 namespace yagi {
@@ -122,28 +124,33 @@ TEST(NecDeck, WavelengthAntennaGivesTheSameMetalAsInMillimetres) {
   }
 }
 
-// What nec2c prints for a deck: the input impedance of the source and the total gain in
-// the first pattern plane towards the front (theta 90) and the back (theta -90).
+// What nec2c prints for a deck: the input impedance of each source in the deck's order
+// and the total gain in the first pattern plane towards the front (theta 90) and the back
+// (theta -90).
 struct NecFigures {
-  double r = NAN, x = NAN, front = NAN, back = NAN;
+  std::vector<std::complex<double>> impedances;
+  double front = NAN, back = NAN;
 };
 
 NecFigures readNecOutput(const std::string& path) {
   std::ifstream in(path);
   NecFigures f;
-  bool impedanceNext = false, inPattern = false;
+  bool inSources = false, inPattern = false;
   int headerLines = 0;
   for (std::string line; std::getline(in, line);) {
     if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
-      impedanceNext = true;
+      inSources = true;
       headerLines = 0;
       continue;
     }
-    if (impedanceNext && ++headerLines == 3) {
+    // Two lines of headings, then a line for each source up to a blank one.
+    if (inSources && ++headerLines > 2) {
       std::istringstream v(line);
-      double skip;
-      v >> skip >> skip >> skip >> skip >> skip >> skip >> f.r >> f.x;
-      impedanceNext = false;
+      double skip, r, x;
+      if (v >> skip >> skip >> skip >> skip >> skip >> skip >> r >> x)
+        f.impedances.emplace_back(r, x);
+      else
+        inSources = false;
     }
     if (line.find("RADIATION PATTERNS") != std::string::npos) inPattern = std::isnan(f.front);
     if (!inPattern) continue;
@@ -183,15 +190,16 @@ TEST(NecDeck, Nec2cRunsTheDecksAndAgreesWithTheAnalysis) {
         << name;
     const NecFigures nec = readNecOutput(output);
     const tool::AnalysedAntenna ours = tool::analyseAntenna(antennaFromRecord(antenna), name);
-    ASSERT_FALSE(std::isnan(nec.r) || std::isnan(nec.front) || std::isnan(nec.back)) << name;
+    ASSERT_EQ(nec.impedances.size(), 1u) << name;
+    ASSERT_FALSE(std::isnan(nec.front) || std::isnan(nec.back)) << name;
     const double r = ours.result.input_resistance, x = ours.result.input_reactance;
     // Three current terms per element matched at two points, against 21 segments with a
     // delta-gap source: the gains agree within a tenth of a dB, the resistances within a
     // few percent; the reactance depends most on how the feed is modelled, and the back
     // lobe of a long Yagi is a deep null whose depth moves with the smallest change.
     EXPECT_NEAR(ours.result.figures.gain_dbi, nec.front, 0.15) << name;
-    EXPECT_NEAR(r, nec.r, 0.03 * nec.r) << name;
-    EXPECT_NEAR(x, nec.x, 4.0) << name;
+    EXPECT_NEAR(r, nec.impedances[0].real(), 0.03 * nec.impedances[0].real()) << name;
+    EXPECT_NEAR(x, nec.impedances[0].imag(), 4.0) << name;
     EXPECT_NEAR(ours.result.figures.front_to_back_db, nec.front - nec.back, 2.0) << name;
   }
 }
@@ -206,7 +214,11 @@ struct NecOverGround {
 
 NecOverGround readNecOverGround(const std::string& path) {
   const NecFigures feed = readNecOutput(path);
-  NecOverGround f{feed.r, feed.x};
+  NecOverGround f;
+  if (!feed.impedances.empty()) {
+    f.r = feed.impedances.front().real();
+    f.x = feed.impedances.front().imag();
+  }
   std::ifstream in(path);
   bool inPattern = false;
   double first = NAN, last = NAN, previous = NAN;
@@ -249,7 +261,7 @@ TEST(NecDeck, Nec2cOverGroundAgreesWithTheCoupledSolve) {
        {tool::ground::GroundKind::kPerfect, tool::ground::GroundKind::kAverage}) {
     const tool::ground::Ground ground = tool::ground::groundOf(kind);
     SCOPED_TRACE(ground.name);
-    const std::string deck = tool::necDeck(antenna, file, tool::kDefaultNecSegments,
+    const std::string deck = tool::necDeck(antenna, file, tool::kDefaultNecSegments, {},
                                            tool::NecGround{ground, h * wavelengthMm});
     const std::vector<Card> all = cards(deck);
     EXPECT_EQ(named(all, "GE").at(0).values, std::vector<double>{1});
@@ -275,6 +287,39 @@ TEST(NecDeck, Nec2cOverGroundAgreesWithTheCoupledSolve) {
         std::complex<double>(free.result.input_resistance, free.result.input_reactance);
     EXPECT_NEAR(change.real(), nec.r - necFree.r, 3.0);
     EXPECT_NEAR(change.imag(), nec.x - necFree.x, 3.0);
+  }
+}
+
+TEST(NecDeck, Nec2cAgreesWithBaysOneAboveTheOtherSolvedTogether) {
+  const std::string nec2c = test::programOnPath("nec2c");
+  if (nec2c.empty()) GTEST_SKIP() << "nec2c is not installed (scripts/install-deps.sh installs it)";
+  test::TempDir dir;
+  // Four short beams at the rule's spacing, where the bays couple most: taken apart, each
+  // bay's pattern times the array factor gives 0.4 dB more than NEC-2.
+  const std::string file = test::exampleFile("3EL20M");
+  const tool::AnalysedAntenna bay = tool::analyseAntennaFile(file);
+  tool::stack::StackRequest q;
+  q.bays = 4;
+  const tool::stack::StackResult ours = tool::stack::stackBays(bay, q);
+  const double spacing = ours.layout.spacing_across;
+  auto necRun = [&](const std::string& name, const tool::NecStacking& stacking) {
+    const std::string deck = dir.file(name + ".nec"), output = dir.file(name + ".out");
+    std::ofstream(deck) << tool::necDeck(tool::loadAntenna(file), name, tool::kDefaultNecSegments, stacking);
+    EXPECT_EQ(test::runCommand("'" + nec2c + "' -i '" + deck + "' -o '" + output + "' >/dev/null 2>&1"), 0);
+    return readNecOutput(output);
+  };
+  const NecFigures single = necRun("single", {});
+  const NecFigures four = necRun("four", {4, spacing});
+  ASSERT_EQ(single.impedances.size(), 1u);
+  ASSERT_EQ(four.impedances.size(), 4u) << "a source on every bay's driven element";
+  EXPECT_NEAR(ours.gain_stacked, four.front, 0.2);
+  // Each bay's feed moves from one bay's as NEC-2's does: the outer and the inner bays
+  // differently.
+  ASSERT_EQ(ours.bay_feeds.size(), 4u);
+  for (std::size_t b = 0; b < 4; ++b) {
+    const std::complex<double> change = ours.bay_feeds[b].impedance() - ours.impedance_single;
+    const std::complex<double> necChange = four.impedances[b] - single.impedances[0];
+    EXPECT_LT(std::abs(change - necChange), 3.0) << "bay " << b + 1 << ": " << change << " against " << necChange;
   }
 }
 
