@@ -13,7 +13,7 @@
 
 #include "support/temp_dir.h"
 #include "tool/antenna_analysis.h"
-#include "tool/far_field/far_field.h"
+#include "calc/antenna_far_field.h"
 #include "tool/pattern_angles.h"
 #include "tool/stack/coupled_bays.h"
 #include "tool/stack/directivity_ratio.h"
@@ -117,7 +117,7 @@ TEST(Stack, OneBaysDirectivityOverTheSphereIsTheAnalysissGain) {
   // stands on that balance.
   for (const char* example : {"3EL20M", "42EL70CM"}) {
     const tool::AnalysedAntenna bay = tool::analyseAntennaFile(test::exampleFile(example));
-    const tool::FarField field(bay);
+    const calc::ArrayFarField field = calc::farFieldOf(bay);
     tool::stack::BayLayout single;
     EXPECT_DOUBLE_EQ(tool::stack::directivityRatio(tool::stack::coneOf(field), single), 1.0);
     const int n = 360;
@@ -133,7 +133,7 @@ TEST(Stack, OneBaysDirectivityOverTheSphereIsTheAnalysissGain) {
       for (double p : powers) total += p * std::sin(theta) * (kPi / n) * (kPi / n);
     }
     total *= 2;
-    const double directivity = 4 * kPi * field.power(tool::inElementPlane(0)) / total;
+    const double directivity = 4 * kPi * field.power(calc::inElementPlane(0)) / total;
     EXPECT_NEAR(10 * std::log10(directivity), bay.result.gain, 0.1) << example;
   }
 }

@@ -16,18 +16,9 @@ constexpr double kStepsPerLobe = 12;
 
 }  // namespace
 
-ConeOfPowers coneOf(const FarField& field) {
-  return [&field](double theta, const std::vector<double>& cosPhi, const std::vector<double>& sinPhi,
-                  std::vector<double>& powers) { field.coneOfPowers(theta, cosPhi, sinPhi, powers); };
-}
-
 ConeOfPowers coneOf(const calc::ArrayFarField& field) {
   return [&field](double theta, const std::vector<double>& cosPhi, const std::vector<double>& sinPhi,
-                  std::vector<double>& powers) {
-    const double s = std::sin(theta), c = std::cos(theta);
-    powers.resize(cosPhi.size());
-    for (std::size_t k = 0; k < cosPhi.size(); ++k) powers[k] = field.power({s * cosPhi[k], s * sinPhi[k], c});
-  };
+                  std::vector<double>& powers) { field.coneOfPowers(theta, cosPhi, sinPhi, powers); };
 }
 
 double directivityRatio(const ConeOfPowers& cone, const BayLayout& layout) {

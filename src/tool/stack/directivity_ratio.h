@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "calc/array_far_field.h"
-#include "tool/far_field/far_field.h"
 #include "tool/stack/array_factor.h"
 
 namespace yagi::tool::stack {
@@ -18,7 +17,6 @@ namespace yagi::tool::stack {
 using ConeOfPowers = std::function<void(double theta, const std::vector<double>& cosPhi,
                                         const std::vector<double>& sinPhi, std::vector<double>& powers)>;
 
-ConeOfPowers coneOf(const FarField& field);
 ConeOfPowers coneOf(const calc::ArrayFarField& field);
 
 // The ratio of the array's directivity to that of the one radiator whose cones are given,

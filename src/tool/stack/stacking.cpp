@@ -8,7 +8,7 @@
 #include "antenna/derived_figures.h"
 #include "calc/antenna_geometry.h"
 #include "calc/array_far_field.h"
-#include "tool/far_field/far_field.h"
+#include "calc/antenna_far_field.h"
 #include "tool/number_text.h"
 #include "tool/stack/directivity_ratio.h"
 
@@ -85,15 +85,13 @@ double beamwidthOf(const PlanePattern& db) {
 }
 
 // The powers of a far field in both planes, value k at k degrees from the front.
-template <class Field, class Direction>
-void planePowers(const Field& field, Direction (*elementPlane)(double), Direction (*perpendicular)(double),
-                 std::vector<double>& e, std::vector<double>& h) {
+void planePowers(const calc::ArrayFarField& field, std::vector<double>& e, std::vector<double>& h) {
   e.resize(kPatternPoints);
   h.resize(kPatternPoints);
   for (int t = 0; t < kPatternPoints; ++t) {
     const auto k = static_cast<std::size_t>(t);
-    e[k] = field.power(elementPlane(t));
-    h[k] = field.power(perpendicular(t));
+    e[k] = field.power(calc::inElementPlane(t));
+    h[k] = field.power(calc::inPerpendicularPlane(t));
   }
 }
 
@@ -143,9 +141,9 @@ StackResult stackBays(const AnalysedAntenna& bay, const StackRequest& q) {
   r.beamwidth_single_h = f.beamwidth_2_deg;
   r.impedance_single = {bay.result.input_resistance, bay.result.input_reactance};
 
-  const FarField single(bay);
+  const calc::ArrayFarField single = calc::farFieldOf(bay);
   std::vector<double> e, h;
-  planePowers(single, inElementPlane, inPerpendicularPlane, e, h);
+  planePowers(single, e, h);
   r.single_e = inDb(e);
   r.single_h = inDb(h);
 
@@ -155,7 +153,7 @@ StackResult stackBays(const AnalysedAntenna& bay, const StackRequest& q) {
         solveCoupledBays(bay.antenna, r.layout.across, r.layout.spacing_across, q.feeding);
     const calc::ArrayFarField field(coupled.geometry, coupled.solution);
     r.coupled_across = true;
-    planePowers(field, calc::inElementPlane, calc::inPerpendicularPlane, e, h);
+    planePowers(field, e, h);
     r.gain_stacked = field.gainDbiOf(*std::max_element(e.begin(), e.end()));
     if (along.along_elements > 1) r.gain_stacked += 10 * std::log10(directivityRatio(coneOf(field), along));
     r.bay_feeds = copiedFeeds(coupled.feeds, along.along_elements);
