@@ -10,6 +10,8 @@
 #include "calc/analysis_threads.h"
 #include "calc/analysis_work.h"
 #include "calc/compute_patterns.h"
+#include "calc/free_space_analysis.h"
+#include "calc/free_space_record.h"
 #include "calc/kernel_integrals.h"
 #include "calc/kernel_integrals_reference.h"
 #include "calc/solve_currents.h"
@@ -39,8 +41,8 @@ SharedBlock preparedRecord(int elements) {
 
 // Kernel values per second and the time per value of the whole run, beside its time: the
 // distance to what the processor could do at best.
-void countKernelEvaluations(benchmark::State& state, const SharedBlock& prepared) {
-  const auto evaluations = static_cast<double>(calc::countKernelEvaluations(prepared).total());
+void countKernelEvaluations(benchmark::State& state, const calc::FreeSpaceInput& input) {
+  const auto evaluations = static_cast<double>(calc::countKernelEvaluations(input).total());
   state.counters["kernel_evals"] = evaluations;
   state.counters["evals_per_s"] =
       benchmark::Counter(evaluations, benchmark::Counter::kIsIterationInvariantRate);
@@ -50,7 +52,7 @@ void countKernelEvaluations(benchmark::State& state, const SharedBlock& prepared
 
 void analyseRepeatedly(benchmark::State& state, int elements) {
   SharedBlock record = preparedRecord(elements);
-  countKernelEvaluations(state, record);
+  countKernelEvaluations(state, calc::freeSpaceInputOf(record));
   // The analysis clears the two diagonal entries the patterns do not use; put them back
   // so that every run starts from the same record.
   const float d11 = record.distance(1, 1), d22 = record.distance(2, 2);
@@ -74,6 +76,19 @@ void wholeAnalysisThreads(benchmark::State& state) {
 }
 BENCHMARK(wholeAnalysisThreads)->Arg(1)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMicrosecond);
 
+// The analysis alone on its plain input, without the record read and written around it.
+void freeSpaceAnalysis(benchmark::State& state) {
+  const calc::FreeSpaceInput input =
+      calc::freeSpaceInputOf(preparedRecord(static_cast<int>(state.range(0))));
+  countKernelEvaluations(state, input);
+  calc::SilentObserver silent;
+  for (auto _ : state) {
+    const calc::FreeSpaceOutput output = calc::analyseFreeSpace(input, silent);
+    benchmark::DoNotOptimize(output.gain);
+  }
+}
+BENCHMARK(freeSpaceAnalysis)->Arg(3)->Arg(12)->Arg(42)->Unit(benchmark::kMicrosecond);
+
 // The same antennas through the model's entry: a record built from the antenna, the
 // editor's preparation and every check, the analysis, and the antenna and result back.
 void modelAnalysis(benchmark::State& state) {
@@ -87,16 +102,26 @@ BENCHMARK(modelAnalysis)->Arg(3)->Arg(12)->Arg(42)->Unit(benchmark::kMicrosecond
 
 // The largest antenna with its storage created, for the phases one by one.
 struct PhaseFixture {
-  SharedBlock record = preparedRecord(42);
+  calc::FreeSpaceInput input = calc::freeSpaceInputOf(preparedRecord(42));
   calc::AnalysisWork work;
+  calc::FreeSpaceOutput output;
   calc::SilentObserver silent;
-  PhaseFixture() { calc::createIntegralStorage(record, work, record.element_count); }
+  PhaseFixture() { calc::createIntegralStorage(work, output, input.range.last); }
+  void integralsAndAlgebra() {
+    calc::KernelIntegrals(input, work);
+    calc::ThreeTermAlgebra(input, work, output);
+  }
+  void solve() {
+    integralsAndAlgebra();
+    calc::createSolutionStorage(work, output, input.range.last);
+    calc::SolveCurrents(input, work, output, silent);
+  }
 };
 
 void kernelIntegrals(benchmark::State& state) {
   PhaseFixture f;
-  for (auto _ : state) calc::KernelIntegrals(f.record, f.work);
-  countKernelEvaluations(state, f.record);
+  for (auto _ : state) calc::KernelIntegrals(f.input, f.work);
+  countKernelEvaluations(state, f.input);
 }
 BENCHMARK(kernelIntegrals)->Unit(benchmark::kMicrosecond);
 
@@ -108,39 +133,35 @@ BENCHMARK(kernelIntegralsThreads)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMic
 
 void kernelIntegralsDirect(benchmark::State& state) {
   PhaseFixture f;
-  for (auto _ : state) calc::KernelIntegralsByDirectEvaluation(f.record, f.work);
+  for (auto _ : state) calc::KernelIntegralsByDirectEvaluation(f.input, f.work);
 }
 BENCHMARK(kernelIntegralsDirect)->Unit(benchmark::kMillisecond);
 
 void threeTermAlgebra(benchmark::State& state) {
   PhaseFixture f;
-  calc::KernelIntegrals(f.record, f.work);
-  for (auto _ : state) calc::ThreeTermAlgebra(f.record, f.work);
+  calc::KernelIntegrals(f.input, f.work);
+  for (auto _ : state) calc::ThreeTermAlgebra(f.input, f.work, f.output);
 }
 BENCHMARK(threeTermAlgebra)->Unit(benchmark::kMicrosecond);
 
 void solveCurrents(benchmark::State& state) {
   PhaseFixture f;
-  calc::KernelIntegrals(f.record, f.work);
-  calc::ThreeTermAlgebra(f.record, f.work);
-  calc::createSolutionStorage(f.record, f.work, f.record.element_count);
-  const float aRe = f.record.drive_coef_re, aIm = f.record.drive_coef_im;
+  f.integralsAndAlgebra();
+  calc::createSolutionStorage(f.work, f.output, f.input.range.last);
+  const float aRe = f.output.drive_coef_re, aIm = f.output.drive_coef_im;
   for (auto _ : state) {
-    f.record.drive_coef_re = aRe;  // the phase scales A each time
-    f.record.drive_coef_im = aIm;
-    calc::SolveCurrents(f.record, f.work, f.silent);
+    f.output.drive_coef_re = aRe;  // the phase scales A each time
+    f.output.drive_coef_im = aIm;
+    calc::SolveCurrents(f.input, f.work, f.output, f.silent);
   }
 }
 BENCHMARK(solveCurrents)->Unit(benchmark::kMicrosecond);
 
 void patternsRepeatedly(benchmark::State& state, int threads) {
   PhaseFixture f;
-  calc::KernelIntegrals(f.record, f.work);
-  calc::ThreeTermAlgebra(f.record, f.work);
-  calc::createSolutionStorage(f.record, f.work, f.record.element_count);
-  calc::SolveCurrents(f.record, f.work, f.silent);
+  f.solve();
   const calc::ScopedAnalysisThreads inside(threads);
-  for (auto _ : state) calc::ComputePatterns(f.record, f.silent);
+  for (auto _ : state) calc::ComputePatterns(f.input, f.output, f.silent);
 }
 
 void computePatterns(benchmark::State& state) { patternsRepeatedly(state, 1); }

@@ -1,6 +1,7 @@
 // The analysis core on its own geometry: one of the example antennas in free space, over
-// perfect and over average ground, four bays of the 12-element antenna solved together, and
-// the largest case on several threads.
+// perfect and over average ground, four bays of the 12-element antenna solved together
+// (beside each other, and one above the other as the stacking builds them, with the whole
+// stacking), and the largest case on several threads.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,9 @@
 #include "calc/analysis_threads.h"
 #include "calc/antenna_geometry.h"
 #include "calc/array_solution.h"
+#include "tool/antenna_analysis.h"
+#include "tool/stack/coupled_bays.h"
+#include "tool/stack/stacking.h"
 
 namespace yagi {
 namespace {
@@ -69,6 +73,26 @@ void arraySolveThreads(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(calc::solveArray(g).input_power);
 }
 BENCHMARK(arraySolveThreads)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Four bays of the 12-element antenna one above the other at the rule's spacing (48
+// elements): the solve alone, and the whole stacking with its far field and patterns.
+constexpr double kTwelveElementSpacing = 1.632;  // wavelengths
+
+void stackedBaysSolve(benchmark::State& state) {
+  const calc::ArrayGeometry g = tool::stack::stackedGeometry(
+      exampleGeometry(12, kFree), 4, kTwelveElementSpacing, tool::stack::BayFeeding::kEqualVoltage);
+  for (auto _ : state) benchmark::DoNotOptimize(calc::solveArray(g).input_power);
+}
+BENCHMARK(stackedBaysSolve)->Unit(benchmark::kMicrosecond);
+
+void stackedBaysWhole(benchmark::State& state) {
+  const tool::AnalysedAntenna bay = tool::analyseAntennaFile(exampleFile(12));
+  tool::stack::StackRequest q;
+  q.bays = 4;
+  q.spacing = kTwelveElementSpacing;
+  for (auto _ : state) benchmark::DoNotOptimize(tool::stack::stackBays(bay, q).gain_stacked);
+}
+BENCHMARK(stackedBaysWhole)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace yagi

@@ -1,5 +1,6 @@
 #include "antenna/analysis_preparation.h"
 
+#include "antenna/record_numbering.h"
 #include "antenna/wavelength_conversion.h"
 #include "antenna/element_numbering.h"
 
@@ -10,7 +11,7 @@ ElementDistances prepareForAnalysis(SharedBlock& record) {
   if (!distances.complete) return distances;
   ToWavelengths(record);
   record.element_count =
-      static_cast<int16_t>(ElementNumbering::ofRecord(record).last());
+      static_cast<int16_t>(numberingOfRecord(record).last());
   return distances;
 }
 

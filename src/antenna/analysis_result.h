@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "antenna/derived_figures.h"
-#include "shared/shared_block.h"
+#include "shared/pattern_points.h"
 
 namespace yagi {
 

@@ -2,7 +2,8 @@
 // An antenna as the suite designs it, apart from any program's record: its frequency and
 // unit, the reflector arrangement with its geometry values, every element from the
 // rearmost reflector forward, the radii and the boom correction. Lengths are in the
-// antenna's unit, as the user entered them (without the end correction).
+// antenna's unit, as the user entered them (without the end correction): the lengths to
+// cut, with the boom correction in them (electrical_antenna.h takes it off).
 
 #include <array>
 #include <string>

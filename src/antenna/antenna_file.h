@@ -9,17 +9,12 @@
 
 #include <string>
 
+#include "antenna/antenna_layout.h"
 #include "shared/runtime_error.h"
 #include "shared/sequential_file.h"
 #include "shared/shared_block.h"
 
 namespace yagi {
-
-// The layout a file was read in. The first item tells the current layout (0) from the
-// older ones (the element count); which older layout a file has cannot be seen from the
-// file, so the caller says which one to assume.
-enum class AntennaLayout { kCurrent, kThreeRadius, kOneRadius };
-enum class OlderLayout { kThreeRadius, kOneRadius };
 
 // What is wrong with a file that could not be read.
 enum class AntennaFileFault {

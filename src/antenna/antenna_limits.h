@@ -10,18 +10,15 @@
 #include <string>
 
 #include "antenna/antenna.h"
-#include "shared/shared_block.h"
 
 namespace yagi {
 
-// The wavelength in the record's unit at its frequency (1 for "Wavel."), as the
+// The wavelength in the antenna's unit at its frequency (1 for "Wavel."), as the
 // conversion to wavelengths takes it.
-double wavelengthInUnit(const SharedBlock& record);
 double wavelengthInUnit(const Antenna& antenna);
 
-// The first limit the antenna breaks, in words; nothing when it keeps them all. The record
-// is one as the start program holds it (total element count); its codes are checked too.
-std::optional<std::string> firstBrokenLimit(const SharedBlock& record);
+// The first limit the antenna breaks, in words; nothing when it keeps them all
+// (record_limits.h checks a hand-off record).
 std::optional<std::string> firstBrokenLimit(const Antenna& antenna);
 
 }  // namespace yagi

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "antenna/electrical_antenna.h"
+
 namespace yagi {
 
 void scaleDimensions(Antenna& a, float factor) {
@@ -24,7 +26,7 @@ std::optional<Antenna> withPhysicalDimensions(const Antenna& antenna) {
 }
 
 Antenna atFrequency(const Antenna& antenna, double f) {
-  Antenna a = antenna;
+  Antenna a = electricalAntenna(antenna);
   if (a.unit == Unit::kWavelength && a.frequency > 0)
     scaleDimensions(a, static_cast<float>(f / a.frequency));
   a.frequency = static_cast<float>(f);

@@ -19,8 +19,9 @@ void scaleDimensions(Antenna& antenna, float factor);
 // positive frequency.
 std::optional<Antenna> withPhysicalDimensions(const Antenna& antenna);
 
-// The antenna as analysed at frequency f: a "Wavel." antenna with a positive frequency
-// is rescaled to wavelengths of f; the frequency becomes f.
+// The antenna as analysed at frequency f: the antenna on its boom (electricalAntenna, the
+// correction taken off at the antenna's own frequency), a "Wavel." antenna with a positive
+// frequency rescaled to wavelengths of f; the frequency becomes f.
 Antenna atFrequency(const Antenna& antenna, double f);
 
 }  // namespace yagi

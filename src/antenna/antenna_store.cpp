@@ -1,5 +1,6 @@
 #include "antenna/antenna_store.h"
 
+#include "antenna/antenna_file.h"
 #include "antenna/record_adapter.h"
 
 namespace yagi {

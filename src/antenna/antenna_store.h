@@ -7,7 +7,7 @@
 
 #include "antenna/analysis_result.h"
 #include "antenna/antenna.h"
-#include "antenna/antenna_file.h"
+#include "antenna/antenna_layout.h"
 
 namespace yagi {
 

@@ -1,11 +1,9 @@
 #pragma once
-// Figures a designer reads off an analysed antenna, derived from the result fields of the
-// record: gain over a dipole, front-to-back ratio, SWR and the -3 dB beamwidths. One code
-// path for every program and writer that shows them.
+// Figures a designer reads off an analysed antenna: gain over a dipole, front-to-back
+// ratio, SWR and the -3 dB beamwidths. One code path for every program and writer that
+// shows them (record_figures.h derives them from the hand-off record's result fields).
 
 #include <string>
-
-#include "shared/shared_block.h"
 
 namespace yagi {
 
@@ -22,8 +20,6 @@ struct DerivedFigures {
   double beamwidth_1_deg = 0;   // -3 dB width in the plane of the elements; NaN if no -3 dB point
   double beamwidth_2_deg = 0;   // the same in the perpendicular plane
 };
-
-DerivedFigures deriveFigures(const SharedBlock& record, double z0 = 50);
 
 // Standing-wave ratio of the load r + jx on a line of impedance z0.
 double standingWaveRatio(double r, double x, double z0);

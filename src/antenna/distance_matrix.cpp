@@ -3,6 +3,7 @@
 #include <cmath>
 #include "antenna/element_numbering.h"
 #include "antenna/record_codes.h"
+#include "antenna/record_numbering.h"
 
 namespace yagi {
 
@@ -51,7 +52,7 @@ void reflectorGroupDistances(SharedBlock& b) {
 ElementDistances ComputeElementDistances(SharedBlock& b) {
   if (b.radius(3) == 0) b.radius(3) = b.radius(2);
   const int first = firstElementIndex(b.reflector_type);
-  const int h = ElementNumbering::ofRecord(b).last();
+  const int h = numberingOfRecord(b).last();
   // Along the boom: the spacings from j on added in turn, one running sum for every k.
   for (int j = 2; j <= h; ++j) {
     float sum = 0;

@@ -4,6 +4,7 @@
 
 #include "antenna/element_numbering.h"
 #include "antenna/limits.h"
+#include "antenna/record_numbering.h"
 #include "antenna/units.h"
 
 namespace yagi {
@@ -13,7 +14,7 @@ std::optional<int> firstTooShortElement(const SharedBlock& r) {
   if (!unit) return std::nullopt;
   const float minimum = static_cast<float>(
       *unit == Unit::kWavelength ? limits::kShortestInWavelengths : limits::kShortestInUnit);
-  for (int i = firstElementIndex(r.reflector_type); i <= ElementNumbering::ofRecord(r).last(); ++i)
+  for (int i = firstElementIndex(r.reflector_type); i <= numberingOfRecord(r).last(); ++i)
     if (r.length(i) < minimum) return i;
   return std::nullopt;
 }
@@ -22,13 +23,13 @@ std::optional<int> firstTooLongElement(const SharedBlock& r, float frequency) {
   const std::optional<Unit> unit = unitFromCode(r.unit);
   if (!unit || *unit == Unit::kWavelength) return std::nullopt;
   const float wavelength = singlePrecisionWavelength(*unit, frequency);
-  for (int i = firstElementIndex(r.reflector_type); i <= ElementNumbering::ofRecord(r).last(); ++i)
+  for (int i = firstElementIndex(r.reflector_type); i <= numberingOfRecord(r).last(); ++i)
     if (limits::longerThanAllowed(r.length(i) / wavelength)) return i;
   return std::nullopt;
 }
 
 std::optional<int> firstTooCloseNeighbours(const SharedBlock& r) {
-  const int last = (ElementNumbering::ofRecord(r).last() - 1);
+  const int last = (numberingOfRecord(r).last() - 1);
   for (int p = 2; p <= last; ++p)
     if (limits::spacingTooClose(r.distance(p, p + 1))) return p;
   return std::nullopt;
@@ -36,7 +37,7 @@ std::optional<int> firstTooCloseNeighbours(const SharedBlock& r) {
 
 MissingValue firstMissingValue(const SharedBlock& r) {
   using Where = MissingValue::Where;
-  const int highest = ElementNumbering::ofRecord(r).last();
+  const int highest = numberingOfRecord(r).last();
   auto at = [](int i) { return MissingValue{i < 3 ? Where::kReflectorGroup : Where::kDirectorLength, i}; };
   const auto shortest = firstTooShortElement(r);
   const auto longest = firstTooLongElement(r, r.frequency);

@@ -1,11 +1,10 @@
 #pragma once
 // How elements are numbered along the boom: reflectors 1, 0, -1 (as many as the arrangement
-// has), the driven element 2, directors from 3 up. The record's element_count is the total
-// count outside the analysis and the index of the last element inside it; this type holds
-// both readings, so no caller works one out from the other by hand.
+// has), the driven element 2, directors from 3 up. An element count is either the total
+// count or the index of the last element; this type holds both readings, so no caller
+// works one out from the other by hand (record_numbering.h reads a record's count).
 
 #include "antenna/reflector_arrangement.h"
-#include "shared/shared_block.h"
 
 namespace yagi {
 
@@ -22,14 +21,6 @@ class ElementNumbering {
   }
   static ElementNumbering fromLastIndex(ReflectorArrangement a, int last) {
     return ElementNumbering(a, last);
-  }
-  // A record outside the analysis (element_count the total count).
-  static ElementNumbering ofRecord(const SharedBlock& r) {
-    return fromTotalCount(arrangementOrSingle(r.reflector_type), r.element_count);
-  }
-  // A record inside the analysis (element_count the last index).
-  static ElementNumbering ofAnalysisRecord(const SharedBlock& r) {
-    return fromLastIndex(arrangementOrSingle(r.reflector_type), r.element_count);
   }
 
   ReflectorArrangement arrangement() const { return arrangement_; }
@@ -51,7 +42,7 @@ class ElementNumbering {
   int last_;
 };
 
-// Index into the record's `radius`: the reflectors and the driven element have their own,
+// The radius class of element i: the reflectors and the driven element have their own,
 // every director shares class 3.
 inline int elementClass(int i) { return i < 4 ? i : 3; }
 

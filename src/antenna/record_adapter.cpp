@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "antenna/antenna_file_rules.h"
+#include "antenna/record_figures.h"
+#include "antenna/record_numbering.h"
 
 namespace yagi {
 
@@ -82,7 +84,7 @@ AnalysisResult resultFromRecord(const SharedBlock& r, double z0) {
   out.input_reactance = r.input_reactance;
   out.drive_coef_re = r.drive_coef_re;
   out.drive_coef_im = r.drive_coef_im;
-  const ElementNumbering n = ElementNumbering::ofRecord(r);
+  const ElementNumbering n = numberingOfRecord(r);
   // The older file layouts carry no coefficients and their records no room for them.
   bool coefficients = true;
   for (const BoundedArray* t : {&r.term2_re, &r.term2_im, &r.term1_re, &r.term1_im})
@@ -111,7 +113,7 @@ void writeResultToRecord(const AnalysisResult& res, SharedBlock& r) {
   r.input_reactance = res.input_reactance;
   r.drive_coef_re = res.drive_coef_re;
   r.drive_coef_im = res.drive_coef_im;
-  const ElementNumbering n = ElementNumbering::ofRecord(r);
+  const ElementNumbering n = numberingOfRecord(r);
   for (int i = n.first(); i <= n.last(); ++i) {
     const std::size_t k = static_cast<std::size_t>(i - n.first());
     const TermCoefficients t = k < res.terms.size() ? res.terms[k] : TermCoefficients{};

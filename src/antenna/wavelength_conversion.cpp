@@ -1,6 +1,7 @@
 #include "antenna/wavelength_conversion.h"
 
 #include "antenna/element_numbering.h"
+#include "antenna/record_numbering.h"
 #include "antenna/units.h"
 
 namespace yagi {
@@ -22,7 +23,7 @@ void convertLengths(SharedBlock& b, bool toWavelengths) {
   auto scale = [&](float v) { return toWavelengths ? v / w : v * w; };
   const float sign = toWavelengths ? 1.0f : -1.0f;
   const int lo = firstElementIndex(b.reflector_type);
-  const int hi = ElementNumbering::ofRecord(b).last();
+  const int hi = numberingOfRecord(b).last();
   for (int c = -1; c <= 3; ++c) b.radius(c) = scale(b.radius(c));
   for (int k = 0; k < 4; ++k) *reflectorGeometry(b, k) = scale(*reflectorGeometry(b, k));
   for (int i = lo; i <= hi; ++i) {

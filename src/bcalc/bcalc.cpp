@@ -2,6 +2,7 @@
 
 #include "bcalc/analysis_progress_display.h"
 #include "calc/analysis.h"
+#include "calc/analysis_on_boom.h"
 #include "calc/analysis_input_check.h"
 #include "calc/analysis_threads.h"
 #include "shared/runtime_error.h"
@@ -32,7 +33,7 @@ void runBcalc(ProgramContext& context) {
   AnalysisProgressDisplay display(context.console);
   {
     const calc::ScopedAnalysisThreads alone(calc::kOneAnalysisProcessThreads);
-    calc::analyse(record, display);
+    calc::analyseOnBoom(record, display);
   }
   // An antenna the method cannot solve (elements closer than their radii, say) still goes
   // back to the user with its geometry, so that nothing typed is lost.

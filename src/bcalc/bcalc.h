@@ -1,7 +1,8 @@
 #pragma once
 // The analysis program: started by the editor with the antenna in wavelengths, it computes
-// currents, impedance, patterns and gain, returns the record to the user's unit and hands
-// over to the results program.
+// currents, impedance, patterns and gain of the antenna on its boom (the lengths less the
+// boom correction in them), returns the record with the lengths to cut to the user's unit
+// and hands over to the results program.
 
 #include "shared/program.h"
 

@@ -12,8 +12,9 @@
 
 namespace yagi::calc {
 
-// The four phases in order, with the end correction for "Wavel." before them. The record
-// is left in wavelengths with element_count the last element index.
+// The free-space analysis of the record's antenna, with the end correction for "Wavel."
+// before it, and its results in the record. The record is left in wavelengths with
+// element_count the last element index.
 void analyse(SharedBlock& record, AnalysisObserver& observer);
 void analyse(SharedBlock& record);
 

@@ -3,7 +3,7 @@
 // wavelengths, so the wave number is 2 pi.
 
 #include "antenna/units.h"
-#include "shared/shared_block.h"
+#include "shared/pattern_points.h"
 
 namespace yagi::calc {
 

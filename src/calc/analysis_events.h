@@ -5,14 +5,14 @@
 namespace yagi::calc {
 
 enum class AnalysisEvent {
-  kStarted,            // work storage created, before the end correction and the integrals
+  kStarted,            // work storage created, before the integrals
   kMatrixCalculation,  // the coefficient algebra is done, the current system comes next
   kSolutionStarted,    // the drive coefficient is scaled, elimination begins
   kEliminationDone,    // the matrix is reduced, substitution comes next
   kSolutionFinished,   // the element currents are stored
   kPatternsStarted,
   kPatternsFinished,
-  kFinished,           // every result is in the record
+  kFinished,           // every result is in the output
 };
 
 class AnalysisObserver {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "antenna/record_codes.h"
-#include "calc/element_range.h"
+#include "calc/free_space_record.h"
 #include "calc/three_term_algebra.h"
 #include "shared/cp437.h"
 #include "shared/number_text.h"

@@ -2,16 +2,21 @@
 
 namespace yagi::calc {
 
-void createIntegralStorage(SharedBlock& record, AnalysisWork& work, int n) {
+void createIntegralStorage(AnalysisWork& work, FreeSpaceOutput& output, int n) {
   const Bounds e{-1, n};
-  for (BoundedArray* a : {&work.diff0_re, &work.diff0_im, &work.diffh_re, &work.diffh_im})
+  for (BoundedArray* a : {&work.diff0_re, &work.diff0_im, &work.diffh_re, &work.diffh_im,
+                          &work.endpoint_re, &work.endpoint_im})
     a->redim(e, e, {0, 3});
-  dimensionAnalysisBlocks(record, n);
+  for (BoundedArray* a : {&work.inter_block_1, &work.inter_block_2, &output.coef_block_1,
+                          &output.coef_block_2, &output.coef_block_3, &output.coef_block_4})
+    a->redim(e, e, {0, 2});
+  for (BoundedArray* a : {&work.inter_vector, &output.rhs_block_1, &output.rhs_block_2})
+    a->redim(e, {0, 2});
 }
 
-void createSolutionStorage(SharedBlock& record, AnalysisWork& work, int n) {
+void createSolutionStorage(AnalysisWork& work, FreeSpaceOutput& output, int n) {
   const Bounds e{-1, n};
-  for (BoundedArray* a : {&record.term2_re, &record.term2_im, &record.term1_re, &record.term1_im})
+  for (BoundedArray* a : {&output.term2_re, &output.term2_im, &output.term1_re, &output.term1_im})
     a->redim(e);
   const Bounds u{-1, 2 * n + 4};
   for (BoundedArray* a : {&work.rhs_re, &work.rhs_im, &work.pivot_row}) a->redim(u);

@@ -1,25 +1,30 @@
 #pragma once
-// Storage the analysis keeps for itself (not in the record): the difference-kernel
-// integrals of the first phase and the right-hand side of the current system.
+// Storage the free-space analysis keeps for itself on the way to its output: the kernel
+// integrals of the first phase, what the coefficient algebra forms on the way to the
+// blocks, and the right-hand side of the current system.
 
-#include "calc/element_range.h"
+#include "calc/free_space_output.h"
 #include "shared/bounded_array.h"
 
 namespace yagi::calc {
 
 struct AnalysisWork {
   // (-1..n, -1..n, 0..3): field element j, source element i, current term m.
-  BoundedArray diff0_re, diff0_im;  // matching point at the element centre
-  BoundedArray diffh_re, diffh_im;  // matching point in the middle of the upper half
+  BoundedArray diff0_re, diff0_im;        // matching point at the element centre
+  BoundedArray diffh_re, diffh_im;        // matching point in the middle of the upper half
+  BoundedArray endpoint_re, endpoint_im;  // the end-point kernel
+  // (-1..n, -1..n, 0..2) and (-1..n, 0..2), by layer: U of the cosine and half-wave
+  // cosine terms, and of the driven element's sine term.
+  BoundedArray inter_block_1, inter_block_2, inter_vector;
   // (-1..2n+4): right-hand side, then solution, and the row exchanges of elimination.
   BoundedArray rhs_re, rhs_im, pivot_row;
 };
 
-// The integral arrays of the work storage and the eleven analysis blocks of the record,
+// The integral arrays and the algebra's of the work storage and the blocks of the output,
 // sized for last element n, all zero.
-void createIntegralStorage(SharedBlock& record, AnalysisWork& work, int n);
+void createIntegralStorage(AnalysisWork& work, FreeSpaceOutput& output, int n);
 
-// The four coefficient arrays of the record and the solution vectors, sized for n.
-void createSolutionStorage(SharedBlock& record, AnalysisWork& work, int n);
+// The term coefficients of the output and the solution vectors, sized for n.
+void createSolutionStorage(AnalysisWork& work, FreeSpaceOutput& output, int n);
 
 }  // namespace yagi::calc

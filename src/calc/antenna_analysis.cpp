@@ -1,7 +1,9 @@
 #include "calc/antenna_analysis.h"
 
 #include "antenna/analysis_preparation.h"
+#include "antenna/electrical_antenna.h"
 #include "antenna/record_adapter.h"
+#include "antenna/record_numbering.h"
 #include "calc/analysis.h"
 #include "calc/analysis_input_check.h"
 #include "shared/runtime_error.h"
@@ -14,7 +16,7 @@ namespace {
 // receives it.
 InputProblem prepareChecked(SharedBlock& record) {
   if (InputProblem p = checkCodesAndFrequency(record)) return p;
-  if (InputProblem p = checkElementRange(record, ElementNumbering::ofRecord(record).last())) return p;
+  if (InputProblem p = checkElementRange(record, numberingOfRecord(record).last())) return p;
   const ElementDistances distances = prepareForAnalysis(record);
   if (!distances.complete)
     return {err::kDivisionByZero, "elements " + std::to_string(distances.reflector) + " and " +
@@ -28,7 +30,7 @@ AnalysisAttempt tryAnalyse(const Antenna& antenna, double z0) {
   AnalysisAttempt attempt;
   SharedBlock record;
   try {
-    record = recordFromAntenna(antenna);
+    record = recordFromAntenna(electricalAntenna(antenna));
   } catch (const RecordNotAnAntenna& e) {
     attempt.problem = e.what();
     attempt.error_number = err::kSubscriptOutOfRange;
@@ -45,8 +47,10 @@ AnalysisAttempt tryAnalyse(const Antenna& antenna, double z0) {
     attempt.error_number = p.error_number;
     return attempt;
   }
-  restoreUserRecord(record);
-  attempt.analysed = AnalysedAntenna{antennaFromRecord(record), resultFromRecord(record, z0)};
+  // The results are read with the total count. The record's lengths are the electrical
+  // ones in wavelengths: the antenna handed back is the one given, the user's numbers.
+  record.element_count = static_cast<int16_t>(numberingOfAnalysisRecord(record).total());
+  attempt.analysed = AnalysedAntenna{antenna, resultFromRecord(record, z0)};
   return attempt;
 }
 
@@ -62,7 +66,7 @@ AnalysisResult analyse(const Antenna& antenna, double z0) {
 
 std::string problemBeforeAnalysis(const Antenna& antenna) {
   try {
-    SharedBlock record = recordFromAntenna(antenna);
+    SharedBlock record = recordFromAntenna(electricalAntenna(antenna));
     return prepareChecked(record).description;
   } catch (const RecordNotAnAntenna& e) {
     return e.what();

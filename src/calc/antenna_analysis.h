@@ -1,9 +1,10 @@
 #pragma once
-// The analysis of an antenna model: the preparation the editor makes before a computation
-// (the distance table, wavelengths, the last index; no boom correction), every check of
-// the input, the analysis itself, and the antenna back in its unit. The record-based
-// analyse() in analysis.h is the same computation on the hand-off record; both give the
-// same figures to the last bit.
+// The analysis of an antenna model: the antenna on its boom (its lengths less the boom
+// correction, electrical_antenna.h), the preparation the editor makes before a
+// computation (the distance table, wavelengths, the last index), every check of the input
+// and the analysis itself. The record-based analyse() in analysis.h is the same
+// computation on the hand-off record; for an antenna without a boom correction both give
+// the same figures to the last bit.
 
 #include <optional>
 #include <stdexcept>
@@ -26,9 +27,8 @@ class AnalysisRefused : public std::runtime_error {
   int error_number_;
 };
 
-// An antenna with its analysis. The antenna is as the analysis hands it back: its lengths
-// have been to wavelengths and back (the same values within single-precision rounding),
-// which is what the suite shows and stores with the figures.
+// An antenna with its analysis. The antenna is the one given, lengths to cut and all; the
+// lengths the analysis solved are those of electricalAntenna(antenna).
 struct AnalysedAntenna {
   Antenna antenna;
   AnalysisResult result;

@@ -1,5 +1,6 @@
 #include "calc/antenna_geometry.h"
 
+#include "antenna/electrical_antenna.h"
 #include "calc/antenna_analysis.h"
 #include "shared/runtime_error.h"
 
@@ -9,7 +10,8 @@ double wavelengthOf(const Antenna& a) {
   return a.unit == Unit::kWavelength ? 1.0 : conversionWavelength(a.unit, a.frequency);
 }
 
-ArrayGeometry arrayGeometry(const Antenna& a) {
+ArrayGeometry arrayGeometry(const Antenna& antenna) {
+  const Antenna a = electricalAntenna(antenna);
   const double w = wavelengthOf(a);
   std::vector<ElementPosition> positions;
   try {

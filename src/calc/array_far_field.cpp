@@ -23,14 +23,6 @@ bool nearSingular(double c, double s) {
          std::fabs(s) < kNearSingular;
 }
 
-// u turned by `by` radians about the axis across x and z, away from the element axis.
-Direction tilted(const Direction& u, double by) {
-  const double across = std::hypot(u.x, u.y);
-  const double theta = std::atan2(across, u.z) + by;
-  const double cx = across > 0 ? u.x / across : 1, cy = across > 0 ? u.y / across : 0;
-  return {std::sin(theta) * cx, std::sin(theta) * cy, std::cos(theta)};
-}
-
 }  // namespace
 
 Direction inElementPlane(double degrees) {
@@ -60,9 +52,12 @@ ArrayFarField::ArrayFarField(const ArrayGeometry& g, const ArraySolution& s)
   }
 }
 
-std::complex<double> ArrayFarField::sum(const Direction& u, double c, double s,
-                                        double mirror) const {
-  Complex total;
+void ArrayFarField::regularCone(double c, double s, const std::vector<double>& cosPhi,
+                                const std::vector<double>& sinPhi,
+                                std::vector<double>& powers) const {
+  // Each element's far field towards the cone, before its phase.
+  std::vector<Complex> factor;
+  factor.reserve(radiators_.size());
   for (const Radiator& r : radiators_) {
     const double kc = r.ke * c;
     const double sinKc = std::sin(kc), cosKc = std::cos(kc);
@@ -72,32 +67,59 @@ std::complex<double> ArrayFarField::sum(const Direction& u, double c, double s,
     const double g1 = ((2 * cosKc * std::sin(half) - 4 * c * sinKc * std::cos(half)) / (1 - 4 * c * c) -
                        sinKc * std::cos(half) / c) *
                       s;
-    const Complex p = r.sine * f0 + r.cosine * g2 + r.half_wave * g1;
-    const double phase = kTwoPi * (r.x * u.x + mirror * r.y * u.y);
-    total += p * Complex(std::cos(phase), std::sin(phase));
+    factor.push_back(r.sine * f0 + r.cosine * g2 + r.half_wave * g1);
   }
-  return mirror < 0 ? -total : total;
+  for (std::size_t k = 0; k < cosPhi.size(); ++k) {
+    const Direction u{s * cosPhi[k], s * sinPhi[k], c};
+    if (ground_ && u.y < 0) {
+      powers[k] = 0;
+      continue;
+    }
+    // The elements' field, and their images' at -y with the opposite current.
+    Complex direct, image;
+    for (std::size_t e = 0; e < radiators_.size(); ++e) {
+      const Radiator& r = radiators_[e];
+      const double along = kTwoPi * r.x * u.x, across = kTwoPi * r.y * u.y;
+      direct += factor[e] * Complex(std::cos(along + across), std::sin(along + across));
+      if (ground_) image -= factor[e] * Complex(std::cos(along - across), std::sin(along - across));
+    }
+    if (!ground_) {
+      powers[k] = std::norm(direct);
+      continue;
+    }
+    const Reflection refl = reflectionCoefficients(*ground_, u.y);
+    // The field (along theta) split into the part across the plane of incidence and the
+    // part in it: the share of the first is u_x^2 / (sin^2 theta (u_x^2 + u_z^2)).
+    const double rho2 = u.x * u.x + u.z * u.z;
+    const double share = rho2 > 0 && s > 0 ? u.x * u.x / (s * s * rho2) : 1;
+    powers[k] = share * std::norm(direct + refl.te * image) +
+                (1 - share) * std::norm(direct + refl.tm * image);
+  }
 }
 
-double ArrayFarField::regularPower(const Direction& u) const {
-  const double c = u.z, s = std::sqrt(std::max(0.0, 1 - c * c));
-  const Complex direct = sum(u, c, s, 1);
-  if (!ground_) return std::norm(direct);
-  const Complex image = sum(u, c, s, -1);
-  const Reflection r = reflectionCoefficients(*ground_, u.y);
-  // The field (along theta) split into the part across the plane of incidence and the
-  // part in it: the share of the first is u_x^2 / (sin^2 theta (u_x^2 + u_z^2)).
-  const double rho2 = u.x * u.x + u.z * u.z;
-  const double across = rho2 > 0 && s > 0 ? u.x * u.x / (s * s * rho2) : 1;
-  return across * std::norm(direct + r.te * image) +
-         (1 - across) * std::norm(direct + r.tm * image);
+void ArrayFarField::coneOfPowers(double theta, const std::vector<double>& cosPhi,
+                                 const std::vector<double>& sinPhi,
+                                 std::vector<double>& powers) const {
+  powers.assign(cosPhi.size(), 0.0);
+  const double c = std::cos(theta), s = std::sin(theta);
+  if (!nearSingular(c, s)) {
+    regularCone(c, s, cosPhi, sinPhi, powers);
+    return;
+  }
+  std::vector<double> other(powers.size());
+  const double below = theta - kNudge, above = theta + kNudge;
+  regularCone(std::cos(below), std::fabs(std::sin(below)), cosPhi, sinPhi, powers);
+  regularCone(std::cos(above), std::fabs(std::sin(above)), cosPhi, sinPhi, other);
+  for (std::size_t k = 0; k < powers.size(); ++k) powers[k] = (powers[k] + other[k]) / 2;
 }
 
 double ArrayFarField::power(const Direction& u) const {
-  if (ground_ && u.y < 0) return 0;
-  const double s = std::hypot(u.x, u.y);
-  if (!nearSingular(u.z, s)) return regularPower(u);
-  return (regularPower(tilted(u, -kNudge)) + regularPower(tilted(u, kNudge))) / 2;
+  const double across = std::hypot(u.x, u.y);
+  const std::vector<double> cosPhi{across > 0 ? u.x / across : 1.0};
+  const std::vector<double> sinPhi{across > 0 ? u.y / across : 0.0};
+  std::vector<double> powers;
+  coneOfPowers(std::atan2(across, u.z), cosPhi, sinPhi, powers);
+  return powers.front();
 }
 
 double ArrayFarField::gainDbiOf(double power) const {

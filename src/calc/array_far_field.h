@@ -38,17 +38,22 @@ class ArrayFarField {
   double gainDbiOf(double power) const;
   double inputPower() const { return input_power_; }
 
+  // The powers of every azimuth of one cone of directions at polar angle theta from the
+  // element axis (z): direction (sin theta cos phi, sin theta sin phi, cos theta) for each
+  // phi given by its cosine and sine. The element factors depend on theta alone, so a cone
+  // costs one element factor per element and one phase per element and direction.
+  void coneOfPowers(double theta, const std::vector<double>& cosPhi,
+                    const std::vector<double>& sinPhi, std::vector<double>& powers) const;
+
  private:
   struct Radiator {
     double x = 0, y = 0;
     double ke = 0;  // 2 pi times the half length
     std::complex<double> sine, cosine, half_wave;
   };
-  // The field of the elements (mirror -1: of their images at -y, with the opposite
-  // current) towards u, whose polar cosine c and sine s keep clear of the factors'
-  // singular points.
-  std::complex<double> sum(const Direction& u, double c, double s, double mirror) const;
-  double regularPower(const Direction& u) const;
+  // The cone at polar cosine c and sine s, which keep clear of the factors' singular points.
+  void regularCone(double c, double s, const std::vector<double>& cosPhi,
+                   const std::vector<double>& sinPhi, std::vector<double>& powers) const;
 
   std::vector<Radiator> radiators_;
   std::optional<GroundPlane> ground_;

@@ -3,14 +3,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "antenna/electrical_antenna.h"
 #include "antenna/units.h"
 
 namespace yagi::calc {
 
 namespace {
 
-// Half the element in wavelengths as the analysis holds it: converted with the wavelength
-// of the conversion to wavelengths (none for "Wavel."), the end correction added.
+// Half the element in wavelengths as the analysis holds it: on its boom (`a` is the
+// electrical antenna), converted with the wavelength of the conversion to wavelengths
+// (none for "Wavel."), the end correction added.
 double analysedHalfLength(const Antenna& a, const AntennaElement& e) {
   const float r = a.radius(e.index);
   if (a.unit == Unit::kWavelength) return e.half_length + kEndCorrectionHalf * r;
@@ -31,7 +33,8 @@ double ElementCurrent::phaseDegrees() const {
   return std::arg(relative) * 180 / std::numbers::pi;
 }
 
-std::vector<ElementCurrent> centreCurrents(const Antenna& a, const AnalysisResult& r) {
+std::vector<ElementCurrent> centreCurrents(const Antenna& antenna, const AnalysisResult& r) {
+  const Antenna a = electricalAntenna(antenna);
   if (r.terms.size() != a.elements.size()) return {};
   if (a.unit != Unit::kWavelength && !(a.frequency > 0)) return {};
   std::vector<std::complex<double>> currents;

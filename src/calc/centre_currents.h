@@ -3,9 +3,10 @@
 // solves for. On element e the current is
 //   I_e(z) = [e driven] A sin(k(h_e - |z|)) + B_e (cos kz - cos kh_e)
 //            + D_e (cos(kz/2) - cos(kh_e/2)),
-// k = 2 pi, h_e the half length in wavelengths with the end correction, as the analysis
-// takes it; at z = 0 the cosines are 1. The driven element's centre current is the one
-// its input impedance is taken from (a generator of 1 V).
+// k = 2 pi, h_e the half length in wavelengths on the boom (less half the boom correction)
+// with the end correction, as the analysis takes it; at z = 0 the cosines are 1. The
+// driven element's centre current is the one its input impedance is taken from (a
+// generator of 1 V).
 
 #include <complex>
 #include <vector>

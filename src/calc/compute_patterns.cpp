@@ -1,15 +1,10 @@
 #include "calc/compute_patterns.h"
 
-#include "antenna/element_position.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "antenna/reflector_arrangement.h"
-#include "calc/analysis_constants.h"
 #include "calc/analysis_threads.h"
-#include "calc/element_range.h"
 #include "calc/pattern_plane_angles.h"
 #include "calc/vector_math.h"
 
@@ -51,17 +46,17 @@ struct ElementInput {
   float f2 = 0, f1 = 0;
 };
 
-void elementInputs(const SharedBlock& rec, const ElementRange& r, const PatternPlaneAngles& angles,
-                   std::vector<ElementInput>& inputs) {
-  const Complex a{rec.drive_coef_re, rec.drive_coef_im};
+void elementInputs(const FreeSpaceInput& input, const FreeSpaceOutput& out,
+                   const PatternPlaneAngles& angles, std::vector<ElementInput>& inputs) {
+  const Complex a{out.drive_coef_re, out.drive_coef_im};
   const double ct = static_cast<float>(angles.broadside.ct[0]);
   inputs.clear();
-  for (int e = r.first; e <= r.last; ++e) {
+  for (int e = input.range.first; e <= input.range.last; ++e) {
     ElementInput& in = inputs.emplace_back();
-    in.b = divide({rec.term2_re(e), rec.term2_im(e)}, a);
-    in.d = divide({rec.term1_re(e), rec.term1_im(e)}, a);
-    in.shape = elementShape(rec.length(e));
-    in.phase = phaseGeometry(rec, e);
+    in.b = divide({out.term2_re(e), out.term2_im(e)}, a);
+    in.d = divide({out.term1_re(e), out.term1_im(e)}, a);
+    in.shape = elementShape(input.element(e).length);
+    in.phase = input.element(e).phase;
     const double kc2 = in.shape.ke * ct;
     const double s = std::sin(kc2), c = std::cos(kc2);
     vec::elementFactors(in.shape.sines, angles.broadside.from(0), &s, &c, 1, &in.f2, &in.f1);
@@ -165,12 +160,12 @@ void runPatternPart(PatternJob& job, int part) {
     sums.plane2(job);
 }
 
-// Stores the values of positions a = 181 - idx and returns their maximum.
-float storePattern(BoundedArray& pattern, const float* values) {
+// Stores the values of positions a = 181 - idx (idx at [idx - 1]) and returns their maximum.
+float storePattern(std::array<float, kPatternPoints>& pattern, const float* values) {
   float maximum = 0;
   for (int a = 0; a < kPatternPoints; ++a) {
     const float v = values[a];
-    pattern(kPatternPoints - a) = v;
+    pattern[static_cast<std::size_t>(kPatternPoints - 1 - a)] = v;
     if (v > maximum) maximum = v;
   }
   return maximum;
@@ -178,33 +173,29 @@ float storePattern(BoundedArray& pattern, const float* values) {
 
 }  // namespace
 
-PhaseGeometry phaseGeometry(const SharedBlock& b, int e) {
-  const BoomPlacement p = boomPlacement(b, e);
-  return {p.along, p.side, p.towards_front};
-}
-
-void patternToDb(BoundedArray& pattern, float maximum) {
-  for (int idx = 1; idx <= kPatternPoints; ++idx) {
-    float v = pattern(idx);
+void patternToDb(std::array<float, kPatternPoints>& pattern, float maximum) {
+  for (float& value : pattern) {
+    float v = value;
     if (v == 0) v = kZeroPatternValue;
     const double ratio = static_cast<double>(std::fabs(v)) / maximum;
     const float db = static_cast<float>(10 * std::log(ratio) / std::log(10.0));
-    pattern(idx) = db < kPatternFloorDb ? kPatternFloorDb : db;
+    value = db < kPatternFloorDb ? kPatternFloorDb : db;
   }
 }
 
-void ComputePatterns(SharedBlock& rec, AnalysisObserver& observer) {
+void ComputePatterns(const FreeSpaceInput& in, FreeSpaceOutput& out, AnalysisObserver& observer) {
   observer.onEvent(AnalysisEvent::kPatternsStarted);
-  const ElementRange r = analysisElements(rec);
-  rec.distance(1, 1) = 0;
-  rec.distance(2, 2) = 0;  // the driven element is the origin of the phases
+  checkInputShape(in);
+  const int driven = in.driven;
   const PatternPlaneAngles& angles = patternPlaneAngles();
   thread_local std::vector<ElementInput> elements;
-  elementInputs(rec, r, angles, elements);
+  elementInputs(in, out, angles, elements);
 
-  const float h2 = rec.length(2) / 2;
+  // h2, kh2, b2 and d2 are the driven element's (number 2).
+  const float h2 = in.element(driven).length / 2;
   const auto kh2 = static_cast<float>(h2 * kTwoPi);
-  const Complex b2 = elements[2 - r.first].b, d2 = elements[2 - r.first].d;
+  const auto at = static_cast<std::size_t>(driven - in.range.first);
+  const Complex b2 = elements[at].b, d2 = elements[at].d;
   const auto sinKh2 = static_cast<float>(std::sin(static_cast<double>(kh2)));
   const auto cosKh2 = static_cast<float>(std::cos(static_cast<double>(kh2)));
   const auto cosHalfKh2 = static_cast<float>(std::cos(static_cast<double>(kh2) / 2));
@@ -222,27 +213,26 @@ void ComputePatterns(SharedBlock& rec, AnalysisObserver& observer) {
   const int chunks = (kPatternPoints + job.chunk - 1) / job.chunk;
   forEachPart(2 * chunks, [&job](int part) { runPatternPart(job, part); });
 
-  const float max1 = storePattern(rec.pattern_1, job.values1);
-  patternToDb(rec.pattern_1, max1);
+  const float max1 = storePattern(out.pattern_1, job.values1);
+  patternToDb(out.pattern_1, max1);
 
   // Input impedance for a generator of 1 V, and the gain from the first plane's maximum.
-  const Complex a{rec.drive_coef_re, rec.drive_coef_im};
-  const float iRe =
-      sinKh2 * a.re + (1 - cosKh2) * rec.term2_re(2) + (1 - cosHalfKh2) * rec.term1_re(2);
-  const float iIm =
-      sinKh2 * a.im + (1 - cosKh2) * rec.term2_im(2) + (1 - cosHalfKh2) * rec.term1_im(2);
+  const Complex a{out.drive_coef_re, out.drive_coef_im};
+  const float iRe = sinKh2 * a.re + (1 - cosKh2) * out.term2_re(driven) +
+                    (1 - cosHalfKh2) * out.term1_re(driven);
+  const float iIm = sinKh2 * a.im + (1 - cosKh2) * out.term2_im(driven) +
+                    (1 - cosHalfKh2) * out.term1_im(driven);
   const float iMag = iRe * iRe + iIm * iIm;
-  rec.input_resistance = iRe / iMag;
-  rec.input_reactance = -iIm / iMag;
-  rec.gain = static_cast<float>(10 *
+  out.input_resistance = iRe / iMag;
+  out.input_reactance = -iIm / iMag;
+  out.gain = static_cast<float>(10 *
                                 std::log((static_cast<double>(max1) /
-                                          std::fabs(rec.input_resistance)) *
+                                          std::fabs(out.input_resistance)) *
                                          kGainRadiationFactor) /
                                 std::log(10.0));
-  rec.gain_copy = rec.gain;
 
-  const float max2 = storePattern(rec.pattern_2, job.values2);
-  patternToDb(rec.pattern_2, max2);
+  const float max2 = storePattern(out.pattern_2, job.values2);
+  patternToDb(out.pattern_2, max2);
   observer.onEvent(AnalysisEvent::kPatternsFinished);
 }
 

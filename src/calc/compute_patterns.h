@@ -4,28 +4,20 @@
 // relative to their own maximum (floor -50), the input impedance of the driven element and
 // the gain over an isotropic radiator.
 
+#include <array>
+
+#include "calc/analysis_constants.h"
 #include "calc/analysis_events.h"
-#include "shared/shared_block.h"
+#include "calc/free_space_input.h"
+#include "calc/free_space_output.h"
 
 namespace yagi::calc {
 
-void ComputePatterns(SharedBlock& record, AnalysisObserver& observer);
+// From the output's drive and term coefficients to its patterns, impedance and gain.
+void ComputePatterns(const FreeSpaceInput& input, FreeSpaceOutput& output,
+                     AnalysisObserver& observer);
 
-// Where element e stands for the phase of its field: x = (cos psi * along) * sin theta +
-// sin psi * side, negated for the directors; along is its distance behind the driven
-// element along the boom and side its offset beside the boom, by reflector arrangement.
-struct PhaseGeometry {
-  float along = 0;
-  float side = 0;
-  bool negated = false;
-  float at(float cosPsi, float sinPsi, float sinTheta) const {
-    const float x = cosPsi * along * sinTheta + sinPsi * side;
-    return negated ? -x : x;
-  }
-};
-PhaseGeometry phaseGeometry(const SharedBlock& record, int e);
-
-// Converts pattern values 1..181 in place to dB relative to maximum (floor -50).
-void patternToDb(BoundedArray& pattern, float maximum);
+// Converts the pattern values in place to dB relative to maximum (floor -50).
+void patternToDb(std::array<float, kPatternPoints>& pattern, float maximum);
 
 }  // namespace yagi::calc

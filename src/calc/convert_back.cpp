@@ -1,8 +1,9 @@
 #include "calc/convert_back.h"
 
 #include "antenna/record_codes.h"
+#include "antenna/record_numbering.h"
 #include "calc/analysis_constants.h"
-#include "calc/element_range.h"
+#include "calc/free_space_record.h"
 
 namespace yagi::calc {
 
@@ -30,7 +31,7 @@ float wavelengthForConvertBack(const std::string& unit, float frequency) {
 
 void ConvertBack(SharedBlock& b) {
   const int first = firstElementIndex(b.reflector_type);
-  const int last = ElementNumbering::ofRecord(b).last();
+  const int last = numberingOfRecord(b).last();
   const std::optional<Unit> unit = unitOf(b);
   if (unit == Unit::kMm || unit == Unit::kInch) {
     const float w = wavelengthForConvertBack(b.unit, b.frequency);

@@ -1,9 +1,6 @@
 #pragma once
-// The elements the analysis works on: first_element (by reflector code) to the last element
-// index, which element_count holds while the analysis runs.
-
-#include "antenna/element_numbering.h"
-#include "shared/shared_block.h"
+// The elements the analysis works on: first (-1, 0 or 1, by reflector arrangement) to the
+// last element index.
 
 namespace yagi::calc {
 
@@ -12,9 +9,5 @@ struct ElementRange {
   int last = 0;
   int count() const { return last - first + 1; }
 };
-
-inline ElementRange analysisElements(const SharedBlock& b) {
-  return {firstElementIndex(b.reflector_type), b.element_count};
-}
 
 }  // namespace yagi::calc

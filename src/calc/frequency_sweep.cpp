@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "antenna/antenna_scaling.h"
 #include "antenna/limits.h"
 #include "antenna/units.h"
 #include "calc/antenna_analysis.h"
@@ -31,8 +32,7 @@ std::string outsideMethodRange(const Antenna& a, float frequency) {
 SweepPoint analyseSweepPoint(const Antenna& physical, float frequency, double z0) {
   SweepPoint point;
   point.frequency = frequency;
-  Antenna antenna = physical;
-  antenna.frequency = frequency;
+  const Antenna antenna = atFrequency(physical, frequency);
   point.problem = outsideMethodRange(antenna, frequency);
   if (!point.problem.empty()) return point;
   try {

@@ -25,9 +25,9 @@ struct SweepPoint {
 // one the antenna passes, in words, or an empty text.
 std::string outsideMethodRange(const Antenna& antenna, float frequency);
 
-// The antenna, in physical dimensions (see withPhysicalDimensions), analysed at
-// `frequency` against a line of z0 ohms. Never throws for what the method cannot
-// evaluate: such a point carries its problem.
+// The antenna, in physical dimensions (see withPhysicalDimensions), analysed on its boom
+// at `frequency` against a line of z0 ohms (see atFrequency). Never throws for what the
+// method cannot evaluate: such a point carries its problem.
 SweepPoint analyseSweepPoint(const Antenna& physical, float frequency, double z0);
 
 }  // namespace yagi::calc

@@ -149,10 +149,10 @@ struct SourceElement {
   // field element j from kNearPerField * (j - first), kernel by kernel, term by term.
   std::vector<float> near;
 
-  void reset(const SharedBlock& b, int i) {
-    length = b.length(i);
-    half = b.half_length(i);
-    terms = i == 2 ? 3 : 2;
+  void reset(const FreeSpaceInput& in, int i) {
+    length = in.element(i).length;
+    half = in.element(i).half_length;
+    terms = i == in.driven ? 3 : 2;
     const SimpsonSamples x = simpsonSamplesOver(length);
     std::copy(x.x, x.x + kNine, z);
     step = x.step;
@@ -207,6 +207,7 @@ struct NearPairWork {
 // part that prepares it.
 struct Plan {
   int first = 0, count = 0, padded = 0;
+  int driven = 0;
   std::vector<SourceElement> sources;
   std::vector<float> b2;
   std::vector<int> intervals;
@@ -229,9 +230,11 @@ constexpr int kNearPerField = 3 * kMaxTerms;
 int nearIndex(int kernel, int m) { return kernel * kMaxTerms + (m - 1); }
 int blockIndex(int kernel, bool imaginary) { return kernel * 2 + (imaginary ? 1 : 0); }
 
-// Room for an analysis of the range's elements.
-void sizePlan(const ElementRange& r, Plan& p) {
+// Room for an analysis of the input's elements.
+void sizePlan(const FreeSpaceInput& in, Plan& p) {
+  const ElementRange r = in.range;
   p.first = r.first;
+  p.driven = in.driven;
   p.count = r.count();
   p.padded = paddedCount(p.count);
   const auto pairs = static_cast<std::size_t>(p.count) * static_cast<std::size_t>(p.count);
@@ -244,11 +247,11 @@ void sizePlan(const ElementRange& r, Plan& p) {
 
 // Source element i's pairs: their distances and sub-interval counts, and which centre
 // rows its near pairs need.
-void planSource(const SharedBlock& record, Plan& p, int i, NearPairWork& w) {
+void planSource(const FreeSpaceInput& in, Plan& p, int i, NearPairWork& w) {
   w.startSource();
   std::size_t pool = 0;
   for (int j = p.first; j < p.first + p.count; ++j) {
-    const float d = record.distance(j, i);
+    const float d = in.distance(j, i);
     const int at = p.pair(j, i);
     p.b2[at] = d * d;
     p.intervals[at] = subIntervalCount(d);
@@ -283,10 +286,10 @@ void sideBySide(Plan& p) {
 
 // Source element i's pairs, its samples and current terms, and its Gauss samplings and
 // centre rows.
-void prepareSamplings(const SharedBlock& record, Plan& p, int i, NearPairWork& w) {
-  planSource(record, p, i, w);
+void prepareSamplings(const FreeSpaceInput& in, Plan& p, int i, NearPairWork& w) {
+  planSource(in, p, i, w);
   SourceElement& s = p.sources[static_cast<std::size_t>(i - p.first)];
-  s.reset(record, i);
+  s.reset(in, i);
   for (const auto& c : w.centres) {
     w.needGauss(s, c.count);
     const GaussSampling& g = w.gaussFor(c.count);
@@ -331,16 +334,16 @@ float gaussIntegral(const double* kernel, const double* weightedTerm, int sample
 
 // Source element i's samplings and centre rows, then the real parts of its near pairs,
 // all on one thread, which finds the source's samples in its own cache.
-void prepareSource(const SharedBlock& record, Plan& p, int i) {
+void prepareSource(const FreeSpaceInput& in, Plan& p, int i) {
   thread_local NearPairWork f;
-  prepareSamplings(record, p, i, f);
+  prepareSamplings(in, p, i, f);
   SourceElement& s = p.sources[static_cast<std::size_t>(i - p.first)];
   float* near = atLeast(s.near, static_cast<std::size_t>(kNearPerField * p.count));
   for (int j = p.first; j < p.first + p.count; ++j) {
     const auto at = static_cast<std::size_t>(p.pair(j, i));
     const int c = p.intervals[at];
     if (c == 1) continue;
-    const double hj = record.half_length(j);
+    const double hj = in.element(j).half_length;
     const GaussSampling& g = f.gaussFor(c);
     const auto samples = static_cast<std::size_t>(g.samples);
     double* qEnd = atLeast(f.qEnd, samples);
@@ -363,11 +366,11 @@ void prepareSource(const SharedBlock& record, Plan& p, int i) {
 
 // The Simpson integrals of field element j, into its stretch of the staged results (the
 // real parts of near pairs are left to their sources).
-void evaluateField(const SharedBlock& record, Plan& p, int j) {
+void evaluateField(const FreeSpaceInput& in, Plan& p, int j) {
   thread_local FieldScratch f;
   const int n = p.count, padded = p.padded;
   const auto size = static_cast<std::size_t>(kNine * padded);
-  const double hj = record.half_length(j);
+  const double hj = in.element(j).half_length;
   // The squared distances to every source (the padding repeats the first).
   double* b2 = atLeast(f.b2, static_cast<std::size_t>(padded));
   for (int i = 0; i < padded; ++i)
@@ -390,7 +393,7 @@ void evaluateField(const SharedBlock& record, Plan& p, int j) {
   // with their sign as kept, the real parts of near pairs to be replaced by their sources').
   float* staged = p.stagedField(j);
   float* sineTerm = staged + kBlocks * 2 * padded;
-  const int driven = 2 - p.first;
+  const int driven = p.driven - p.first;
   const SourceElement& drivenSource = p.sources[static_cast<std::size_t>(driven)];
   for (int kernel = 0; kernel < 3; ++kernel) {
     for (const bool imaginary : {false, true}) {
@@ -405,9 +408,9 @@ void evaluateField(const SharedBlock& record, Plan& p, int j) {
 
 // The six result arrays in block order (kernel 0 centre, 1 upper matching point, 2 end
 // point; real then imaginary).
-std::vector<Block> outputBlocks(SharedBlock& record, AnalysisWork& work) {
-  return {Block(work.diff0_re), Block(work.diff0_im),      Block(work.diffh_re),
-          Block(work.diffh_im), Block(record.endpoint_re), Block(record.endpoint_im)};
+std::vector<Block> outputBlocks(AnalysisWork& work) {
+  return {Block(work.diff0_re), Block(work.diff0_im),    Block(work.diffh_re),
+          Block(work.diffh_im), Block(work.endpoint_re), Block(work.endpoint_im)};
 }
 
 // The staged results of sources first .. end - 1 into the blocks, field elements (the
@@ -435,17 +438,18 @@ void storeStaged(const Plan& p, const std::vector<Block>& blocks, int first, int
       for (int i = first; i < end; ++i)
         store(i, &blocks[static_cast<std::size_t>(b)](p.first, i, m),
               p.staged.data() + (b * 2 + (m - 1)) * p.padded + (i - p.first), m);
-    if (first <= 2 && 2 < end)  // the sine term is the driven element's alone
-      store(2, &blocks[static_cast<std::size_t>(b)](p.first, 2, 3),
+    if (first <= p.driven && p.driven < end)  // the sine term is the driven element's alone
+      store(p.driven, &blocks[static_cast<std::size_t>(b)](p.first, p.driven, 3),
             p.staged.data() + kBlocks * 2 * p.padded + b, 3);
   }
 }
 
 }  // namespace
 
-void KernelIntegrals(SharedBlock& record, AnalysisWork& work, SourceElementSteps* along) {
-  const ElementRange r = analysisElements(record);
-  const std::vector<Block> blocks = outputBlocks(record, work);
+void KernelIntegrals(const FreeSpaceInput& in, AnalysisWork& work, SourceElementSteps* along) {
+  checkInputShape(in);
+  const ElementRange r = in.range;
+  const std::vector<Block> blocks = outputBlocks(work);
   for (const Block& block : blocks)
     block.require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, kMaxTerms);
   // The calling thread's plan, kept for its next analysis; the parts below run on other
@@ -453,9 +457,9 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work, SourceElementSteps
   // their own).
   thread_local Plan callersPlan;
   Plan& p = callersPlan;
-  sizePlan(r, p);
+  sizePlan(in, p);
   forEachPart(p.count, [&](int k) {
-    prepareSource(record, p, r.first + k);
+    prepareSource(in, p, r.first + k);
     if (along) along->elementPrepared(r.first + k);
   });
   sideBySide(p);
@@ -464,7 +468,7 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work, SourceElementSteps
   const std::size_t lines = (static_cast<std::size_t>(kBlocks * 2 * p.padded + kBlocks) + 15) / 16;
   p.stagedPerField = (lines | 1) * 16;
   atLeast(p.staged, p.stagedPerField * static_cast<std::size_t>(p.count));
-  forEachPart(p.count, [&](int k) { evaluateField(record, p, r.first + k); });
+  forEachPart(p.count, [&](int k) { evaluateField(in, p, r.first + k); });
   if (analysisThreads() == 1) {
     storeStaged(p, blocks, r.first, r.last + 1);
     if (along)
@@ -475,21 +479,18 @@ void KernelIntegrals(SharedBlock& record, AnalysisWork& work, SourceElementSteps
       if (along) along->columnsStored(r.first + k);
     });
   }
-  const float d = record.distance(r.last, r.last);
-  record.calc_b2 = d * d;
-  record.calc_field = static_cast<int16_t>(r.last);
-  record.calc_source = static_cast<int16_t>(r.last);
 }
 
-KernelEvaluations countKernelEvaluations(const SharedBlock& record) {
-  const ElementRange r = analysisElements(record);
+KernelEvaluations countKernelEvaluations(const FreeSpaceInput& in) {
+  checkInputShape(in);
+  const ElementRange r = in.range;
   Plan p;
-  sizePlan(r, p);
+  sizePlan(in, p);
   KernelEvaluations e;
   e.simpson = static_cast<long long>(p.count) * kSimpsonRows * p.padded;
   NearPairWork w;
   for (int i = r.first; i <= r.last; ++i) {
-    planSource(record, p, i, w);
+    planSource(in, p, i, w);
     for (const auto& c : w.centres) e.gauss += static_cast<long long>(c.count) * kGaussPoints;
   }
   for (int a = 0; a < p.count * p.count; ++a)

@@ -1,10 +1,11 @@
 #pragma once
 // First phase of the analysis: for every ordered pair (field element j, source element i)
 // the integrals of the three current terms of i against the difference kernel at the two
-// matching points of j and against the end-point kernel (diff0_*, diffh_* in the work
-// storage, endpoint_* in the record).
+// matching points of j and against the end-point kernel (diff0_*, diffh_*, endpoint_* in
+// the work storage).
 
 #include "calc/analysis_work.h"
+#include "calc/free_space_input.h"
 
 namespace yagi::calc {
 
@@ -25,17 +26,17 @@ class SourceElementSteps {
  protected:
   ~SourceElementSteps() = default;
 };
-void KernelIntegrals(SharedBlock& record, AnalysisWork& work,
+void KernelIntegrals(const FreeSpaceInput& input, AnalysisWork& work,
                      SourceElementSteps* along = nullptr);
 
 // How many kernel values (each a distance, a division and a sine and cosine) the kernel
-// integrals of a prepared record evaluate: the Simpson rows of every field element against
+// integrals of an input evaluate: the Simpson rows of every field element against
 // every source element side by side (the padding included), and the Gauss rows of the near
 // pairs (a centre row shared by pairs of one source at one distance counted once).
 struct KernelEvaluations {
   long long simpson = 0, gauss = 0;
   long long total() const { return simpson + gauss; }
 };
-KernelEvaluations countKernelEvaluations(const SharedBlock& record);
+KernelEvaluations countKernelEvaluations(const FreeSpaceInput& input);
 
 }  // namespace yagi::calc

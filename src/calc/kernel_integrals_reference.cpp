@@ -8,14 +8,14 @@ namespace yagi::calc {
 
 namespace {
 
-void directPair(SharedBlock& b, AnalysisWork& w, int j, int i) {
-  const float d = b.distance(j, i);
+void directPair(const FreeSpaceInput& in, AnalysisWork& w, int j, int i) {
+  const float d = in.distance(j, i);
   const float b2 = d * d;
-  const PairGeometry g{b2, b.half_length(j), b.half_length(i)};
-  const float len = b.length(i);
+  const PairGeometry g{b2, in.element(j).half_length, in.element(i).half_length};
+  const float len = in.element(i).length;
   const int c = subIntervalCount(d);
   const SimpsonSamples s = simpsonSamplesOver(len);
-  const int terms = i == 2 ? 3 : 2;
+  const int terms = i == in.driven ? 3 : 2;
   for (int m = 1; m <= terms; ++m) {
     auto integrand = [&](int p, Part part, Kernel kernel) {
       return [&, p, part, kernel](double z) {
@@ -28,7 +28,7 @@ void directPair(SharedBlock& b, AnalysisWork& w, int j, int i) {
       if (c == 1) {
         re(j, i, m) = Simpson9(s.x, s.step, integrand(p, Part::kReal, Kernel::kDifference));
         if (p == 0)
-          b.endpoint_re(j, i, m) =
+          w.endpoint_re(j, i, m) =
               Simpson9(s.x, s.step, integrand(0, Part::kReal, Kernel::kEndPoint));
       } else {
         const float width = len / static_cast<float>(c);
@@ -41,11 +41,11 @@ void directPair(SharedBlock& b, AnalysisWork& w, int j, int i) {
           if (p == 0) endSum += Gauss32(lo, hi, integrand(0, Part::kReal, Kernel::kEndPoint));
         }
         re(j, i, m) = diffSum;
-        if (p == 0) b.endpoint_re(j, i, m) = endSum;
+        if (p == 0) w.endpoint_re(j, i, m) = endSum;
       }
       im(j, i, m) = Simpson9(s.x, s.step, integrand(p, Part::kImaginary, Kernel::kDifference));
       if (p == 0)
-        b.endpoint_im(j, i, m) =
+        w.endpoint_im(j, i, m) =
             Simpson9(s.x, s.step, integrand(0, Part::kImaginary, Kernel::kEndPoint));
     }
   }
@@ -53,10 +53,11 @@ void directPair(SharedBlock& b, AnalysisWork& w, int j, int i) {
 
 }  // namespace
 
-void KernelIntegralsByDirectEvaluation(SharedBlock& record, AnalysisWork& work) {
-  const ElementRange r = analysisElements(record);
+void KernelIntegralsByDirectEvaluation(const FreeSpaceInput& input, AnalysisWork& work) {
+  checkInputShape(input);
+  const ElementRange r = input.range;
   for (int j = r.first; j <= r.last; ++j)
-    for (int i = r.first; i <= r.last; ++i) directPair(record, work, j, i);
+    for (int i = r.first; i <= r.last; ++i) directPair(input, work, j, i);
 }
 
 }  // namespace yagi::calc

@@ -4,9 +4,10 @@
 // KernelIntegrals is checked and measured against.
 
 #include "calc/analysis_work.h"
+#include "calc/free_space_input.h"
 
 namespace yagi::calc {
 
-void KernelIntegralsByDirectEvaluation(SharedBlock& record, AnalysisWork& work);
+void KernelIntegralsByDirectEvaluation(const FreeSpaceInput& input, AnalysisWork& work);
 
 }  // namespace yagi::calc

@@ -4,7 +4,7 @@
 // for each way vec::sinCos may run, since the two may differ in the last bit).
 
 #include "calc/vector_math.h"
-#include "shared/shared_block.h"
+#include "shared/pattern_points.h"
 
 namespace yagi::calc {
 

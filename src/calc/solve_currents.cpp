@@ -116,19 +116,14 @@ void copyQuadrant(const ConstBlock& block, int first, int n, int rowOffset, int 
 
 }  // namespace
 
-void SolveCurrents(SharedBlock& b, AnalysisWork& w, AnalysisObserver& observer) {
-  // The blocks only the coefficient algebra needed give their room back first.
-  b.inter_block_1.redim({0, 1}, {0, 1}, {0, 2});
-  b.inter_block_2.redim({0, 1}, {0, 1}, {0, 2});
-  b.inter_vector.redim({0, 1}, {0, 2});
-  b.endpoint_re.redim({0, 1}, {0, 1}, {0, 3});
-  b.endpoint_im.redim({0, 1}, {0, 1}, {0, 3});
-
-  b.drive_coef_re = b.drive_coef_re * kDriveScaleRe + b.drive_coef_re;
-  b.drive_coef_im = b.drive_coef_im * kDriveScaleIm + b.drive_coef_im;
+void SolveCurrents(const FreeSpaceInput& in, AnalysisWork& w, FreeSpaceOutput& out,
+                   AnalysisObserver& observer) {
+  checkInputShape(in);
+  out.drive_coef_re = out.drive_coef_re * kDriveScaleRe + out.drive_coef_re;
+  out.drive_coef_im = out.drive_coef_im * kDriveScaleIm + out.drive_coef_im;
   observer.onEvent(AnalysisEvent::kSolutionStarted);
 
-  const ElementRange r = analysisElements(b);
+  const ElementRange r = in.range;
   const int n = r.last, c = r.count(), first = r.first;
   const int last = first + 2 * c - 1;  // last unknown
   // The system's storage is kept for the next analysis on this thread; every entry is
@@ -139,9 +134,9 @@ void SolveCurrents(SharedBlock& b, AnalysisWork& w, AnalysisObserver& observer) 
   sys.resize(2 * c);
   xRe.resize(static_cast<std::size_t>(2 * c));
   xIm.resize(xRe.size());
-  const SystemBlocks blocks{ConstBlock(b.coef_block_1), ConstBlock(b.coef_block_2),
-                            ConstBlock(b.coef_block_3), ConstBlock(b.coef_block_4),
-                            ConstBlock(b.rhs_block_1),  ConstBlock(b.rhs_block_2)};
+  const SystemBlocks blocks{ConstBlock(out.coef_block_1), ConstBlock(out.coef_block_2),
+                            ConstBlock(out.coef_block_3), ConstBlock(out.coef_block_4),
+                            ConstBlock(out.rhs_block_1),  ConstBlock(out.rhs_block_2)};
   for (const ConstBlock* a : {&blocks.c1, &blocks.c2, &blocks.c3, &blocks.c4})
     a->require(0, first, n).require(1, first, n).require(2, 1, 2);
   for (const ConstBlock* a : {&blocks.rhs1, &blocks.rhs2}) a->require(0, first, n).require(1, 1, 2);
@@ -149,7 +144,7 @@ void SolveCurrents(SharedBlock& b, AnalysisWork& w, AnalysisObserver& observer) 
   copyQuadrant(blocks.c4, first, n, 0, c, sys);
   copyQuadrant(blocks.c1, first, n, c, 0, sys);
   copyQuadrant(blocks.c2, first, n, c, c, sys);
-  const float aRe = b.drive_coef_re, aIm = b.drive_coef_im;
+  const float aRe = out.drive_coef_re, aIm = out.drive_coef_im;
   for (int u = first; u <= last; ++u) {
     const ConstBlock& rhs = u <= n ? blocks.rhs1 : blocks.rhs2;
     const int row = u <= n ? u : u - c;
@@ -170,11 +165,11 @@ void SolveCurrents(SharedBlock& b, AnalysisWork& w, AnalysisObserver& observer) 
     w.rhs_re(u) = xRe[static_cast<std::size_t>(u - first)];
     w.rhs_im(u) = xIm[static_cast<std::size_t>(u - first)];
     if (u <= n) {
-      b.term2_re(u) = w.rhs_re(u);
-      b.term2_im(u) = w.rhs_im(u);
+      out.term2_re(u) = w.rhs_re(u);
+      out.term2_im(u) = w.rhs_im(u);
     } else {
-      b.term1_re(u - c) = w.rhs_re(u);
-      b.term1_im(u - c) = w.rhs_im(u);
+      out.term1_re(u - c) = w.rhs_re(u);
+      out.term1_im(u - c) = w.rhs_im(u);
     }
   }
   observer.onEvent(AnalysisEvent::kSolutionFinished);

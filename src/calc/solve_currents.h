@@ -2,16 +2,19 @@
 // Third phase of the analysis: scales the drive coefficient A, assembles the complex system
 // for the cosine-term coefficients B and the half-wave-cosine-term coefficients D of every
 // element, solves it by Gaussian elimination with partial pivoting (single precision), and
-// stores B in term2_*, D in term1_*.
+// stores B in the output's term2_*, D in its term1_*.
 
 #include <vector>
 
 #include "calc/analysis_events.h"
 #include "calc/analysis_work.h"
+#include "calc/free_space_input.h"
+#include "calc/free_space_output.h"
 
 namespace yagi::calc {
 
-void SolveCurrents(SharedBlock& record, AnalysisWork& work, AnalysisObserver& observer);
+void SolveCurrents(const FreeSpaceInput& input, AnalysisWork& work, FreeSpaceOutput& output,
+                   AnalysisObserver& observer);
 
 // A dense complex matrix of singles, rows and columns 0..size-1, real and imaginary parts
 // apart, row by row.

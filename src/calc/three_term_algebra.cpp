@@ -41,11 +41,11 @@ struct Results {
 };
 
 // The drive coefficient A = j / (60 c1 (Ur + j Ui)) from the driven element's sine-basis U'.
-void driveCoefficient(SharedBlock& b, const MatchingTerms& t, double invSine, const Layer& re,
-                      const Layer& im) {
-  const float ur = static_cast<float>((re.p0(2, 2, 3) * t.e - re.p1(2, 2, 3) * t.f) * invSine);
-  const float ui = static_cast<float>((im.p0(2, 2, 3) * t.e - im.p1(2, 2, 3) * t.f) * invSine);
-  b.calc_drive_work = ur;
+void driveCoefficient(FreeSpaceOutput& b, int d, const MatchingTerms& t, double invSine,
+                      const Layer& re, const Layer& im) {
+  const float ur = static_cast<float>((re.p0(d, d, 3) * t.e - re.p1(d, d, 3) * t.f) * invSine);
+  const float ui = static_cast<float>((im.p0(d, d, 3) * t.e - im.p1(d, d, 3) * t.f) * invSine);
+  b.drive_sine_integral_re = ur;
   const double xr = ur * t.c1 * kFreeSpaceImpedance;
   const double xi = ui * t.c1 * kFreeSpaceImpedance;
   const double den = xr * xr + xi * xi;
@@ -53,18 +53,18 @@ void driveCoefficient(SharedBlock& b, const MatchingTerms& t, double invSine, co
   b.drive_coef_im = static_cast<float>(ur / den * t.c1 * kImpedanceTimesTwoPi);
 }
 
-// The sine term of the driven element seen by field element j.
-void sineTermColumn(const Results& out, int j, const MatchingTerms& t, double invDet,
+// The sine term of the driven element d seen by field element j.
+void sineTermColumn(const Results& out, int j, int d, const MatchingTerms& t, double invDet,
                     double invSine, const Layer& l, int layer) {
-  const double p0 = l.p0(j, 2, 3), p1 = l.p1(j, 2, 3);
+  const double p0 = l.p0(j, d, 3), p1 = l.p1(j, d, 3);
   const float u = static_cast<float>((p0 * t.e - p1 * t.f) * invDet);
   out.interVector(j, layer) = u;
-  if (j == 2) {
+  if (j == d) {
     out.rhs2(j, layer) = static_cast<float>((p1 * t.s1 - p0 * t.s2) * invSine);
-    out.rhs1(j, layer) = l.end(j, 2, 3);
+    out.rhs1(j, layer) = l.end(j, d, 3);
   } else {
     out.rhs2(j, layer) = static_cast<float>((p1 * t.g - p0 * t.q) * invDet);
-    out.rhs1(j, layer) = static_cast<float>(l.end(j, 2, 3) - u * t.c1);
+    out.rhs1(j, layer) = static_cast<float>(l.end(j, d, 3) - u * t.c1);
   }
 }
 
@@ -80,15 +80,15 @@ void cosineTermBlocks(const Results& out, int first, int i, const vec::MatchingC
   vec::cosineTermCoefficients(t, in, coefficients, n);
 }
 
-Layer layerOf(const SharedBlock& b, const AnalysisWork& w, int layer) {
-  return layer == 1 ? Layer{ConstBlock(w.diff0_re), ConstBlock(w.diffh_re), ConstBlock(b.endpoint_re)}
-                    : Layer{ConstBlock(w.diff0_im), ConstBlock(w.diffh_im), ConstBlock(b.endpoint_im)};
+Layer layerOf(const AnalysisWork& w, int layer) {
+  return layer == 1 ? Layer{ConstBlock(w.diff0_re), ConstBlock(w.diffh_re), ConstBlock(w.endpoint_re)}
+                    : Layer{ConstBlock(w.diff0_im), ConstBlock(w.diffh_im), ConstBlock(w.endpoint_im)};
 }
 
-Results resultsOf(SharedBlock& b) {
-  return {Block(b.inter_block_1), Block(b.inter_block_2), Block(b.coef_block_1),
+Results resultsOf(AnalysisWork& w, FreeSpaceOutput& b) {
+  return {Block(w.inter_block_1), Block(w.inter_block_2), Block(b.coef_block_1),
           Block(b.coef_block_2),  Block(b.coef_block_3),  Block(b.coef_block_4),
-          Block(b.inter_vector),  Block(b.rhs_block_1),   Block(b.rhs_block_2)};
+          Block(w.inter_vector),  Block(b.rhs_block_1),   Block(b.rhs_block_2)};
 }
 
 }  // namespace
@@ -98,20 +98,23 @@ ThreeTermAlgebraSteps::Table& ThreeTermAlgebraSteps::threadTable() {
   return table;
 }
 
-ThreeTermAlgebraSteps::ThreeTermAlgebraSteps(SharedBlock& b, const AnalysisWork& w)
-    : record_(b), work_(w), t_(threadTable()) {
-  const ElementRange r = analysisElements(b);
+ThreeTermAlgebraSteps::ThreeTermAlgebraSteps(const FreeSpaceInput& in, AnalysisWork& w,
+                                             FreeSpaceOutput& out)
+    : input_(in), work_(w), output_(out), t_(threadTable()) {
+  checkInputShape(in);
+  const ElementRange r = in.range;
   first_ = r.first;
   last_ = r.last;
+  driven_ = in.driven;
   for (int layer = 1; layer <= kLayers; ++layer) {
-    const Layer l = layerOf(b, w, layer);
+    const Layer l = layerOf(w, layer);
     for (const ConstBlock* a : {&l.p0, &l.p1, &l.end})
       a->require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, 3);
   }
-  const Results out = resultsOf(b);
-  for (const Block* a : {&out.inter1, &out.inter2, &out.coef1, &out.coef2, &out.coef3, &out.coef4})
+  const Results res = resultsOf(w, out);
+  for (const Block* a : {&res.inter1, &res.inter2, &res.coef1, &res.coef2, &res.coef3, &res.coef4})
     a->require(0, r.first, r.last).require(1, r.first, r.last).require(2, 1, kLayers);
-  for (const Block* a : {&out.interVector, &out.rhs1, &out.rhs2})
+  for (const Block* a : {&res.interVector, &res.rhs1, &res.rhs2})
     a->require(0, r.first, r.last).require(1, 1, kLayers);
   const auto n = static_cast<std::size_t>(r.count());
   t_.terms.resize(n);
@@ -120,7 +123,7 @@ ThreeTermAlgebraSteps::ThreeTermAlgebraSteps(SharedBlock& b, const AnalysisWork&
 
 void ThreeTermAlgebraSteps::elementPrepared(int j) {
   const auto at = static_cast<std::size_t>(j - first_);
-  const MatchingTerms& t = t_.terms[at] = matchingTerms(record_.half_length(j));
+  const MatchingTerms& t = t_.terms[at] = matchingTerms(input_.element(j).half_length);
   t_.e[at] = t.e;
   t_.f[at] = t.f;
   t_.g[at] = t.g;
@@ -130,33 +133,29 @@ void ThreeTermAlgebraSteps::elementPrepared(int j) {
 }
 
 void ThreeTermAlgebraSteps::columnsStored(int i) {
-  const Results out = resultsOf(record_);
+  const Results out = resultsOf(work_, output_);
   const vec::MatchingColumns t{t_.e.data(), t_.f.data(), t_.g.data(),
                                t_.q.data(), t_.c1.data(), t_.invDet.data()};
   for (int layer = 1; layer <= kLayers; ++layer)
-    cosineTermBlocks(out, first_, i, t, last_ - first_ + 1,
-                     layerOf(record_, work_, layer), layer);
+    cosineTermBlocks(out, first_, i, t, last_ - first_ + 1, layerOf(work_, layer), layer);
 }
 
 void ThreeTermAlgebraSteps::finish() {
-  const Results out = resultsOf(record_);
-  const Layer layers[kLayers] = {layerOf(record_, work_, 1), layerOf(record_, work_, 2)};
+  const Results out = resultsOf(work_, output_);
+  const Layer layers[kLayers] = {layerOf(work_, 1), layerOf(work_, 2)};
   for (int j = first_; j <= last_; ++j) {
     const auto at = static_cast<std::size_t>(j - first_);
     const MatchingTerms& t = t_.terms[at];
     const double invSine = 1 / t.detSine;
-    if (j == 2) driveCoefficient(record_, t, invSine, layers[0], layers[1]);
+    if (j == driven_) driveCoefficient(output_, driven_, t, invSine, layers[0], layers[1]);
     for (int layer = 1; layer <= kLayers; ++layer)
-      sineTermColumn(out, j, t, t_.invDet[at], invSine, layers[layer - 1], layer);
+      sineTermColumn(out, j, driven_, t, t_.invDet[at], invSine, layers[layer - 1], layer);
   }
-  record_.calc_field = static_cast<int16_t>(last_);
-  record_.calc_inv_det = t_.invDet[static_cast<std::size_t>(last_ - first_)];
-  record_.calc_source = static_cast<int16_t>(last_);
 }
 
-void ThreeTermAlgebra(SharedBlock& b, const AnalysisWork& w) {
-  const ElementRange r = analysisElements(b);
-  ThreeTermAlgebraSteps steps(b, w);
+void ThreeTermAlgebra(const FreeSpaceInput& in, AnalysisWork& w, FreeSpaceOutput& out) {
+  const ElementRange r = in.range;
+  ThreeTermAlgebraSteps steps(in, w, out);
   for (int j = r.first; j <= r.last; ++j) steps.elementPrepared(j);
   for (int i = r.first; i <= r.last; ++i) steps.columnsStored(i);
   steps.finish();

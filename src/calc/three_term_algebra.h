@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "calc/analysis_work.h"
+#include "calc/free_space_input.h"
+#include "calc/free_space_output.h"
 #include "calc/kernel_integrals.h"
 
 namespace yagi::calc {
 
-void ThreeTermAlgebra(SharedBlock& record, const AnalysisWork& work);
+// The blocks, right-hand sides and unscaled drive coefficient into output, U into work.
+void ThreeTermAlgebra(const FreeSpaceInput& input, AnalysisWork& work, FreeSpaceOutput& output);
 
 // The per-field-element quantities of the matching (double precision).
 struct MatchingTerms {
@@ -27,15 +30,16 @@ MatchingTerms matchingTerms(float halfLength);
 // drive coefficient. ThreeTermAlgebra takes the steps in turn.
 class ThreeTermAlgebraSteps final : public SourceElementSteps {
  public:
-  ThreeTermAlgebraSteps(SharedBlock& record, const AnalysisWork& work);
+  ThreeTermAlgebraSteps(const FreeSpaceInput& input, AnalysisWork& work, FreeSpaceOutput& output);
   void elementPrepared(int j) override;
   void columnsStored(int i) override;
   void finish();
 
  private:
-  SharedBlock& record_;
-  const AnalysisWork& work_;
-  int first_, last_;
+  const FreeSpaceInput& input_;
+  AnalysisWork& work_;
+  FreeSpaceOutput& output_;
+  int first_, last_, driven_;
   // The field elements' matching terms, and side by side what the vector loops read; the
   // storage is the constructing thread's, kept for its next analysis.
   struct Table {

@@ -2,6 +2,7 @@
 
 #include "antenna/element_numbering.h"
 #include "antenna/record_codes.h"
+#include "antenna/record_numbering.h"
 #include "shared/colours.h"
 #include "shared/cp437.h"
 #include "shared/key_bar.h"
@@ -125,7 +126,7 @@ const Layout& layoutFor(ReflectorArrangement arrangement) {
   return singleLayout();
 }
 
-bool hasDirectors(const SharedBlock& r) { return ElementNumbering::ofRecord(r).directors() > 0; }
+bool hasDirectors(const SharedBlock& r) { return numberingOfRecord(r).directors() > 0; }
 
 void draw(EditorSession& s, const Layout& l) {
   Console& con = s.console;

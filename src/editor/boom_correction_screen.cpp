@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "antenna/record_numbering.h"
 #include "calc/analysis_constants.h"
 #include "calc/element_range.h"
 #include "antenna/element_checks.h"
@@ -38,7 +39,7 @@ float readNumber(Console& con, int row, int column, const std::string& prompt) {
 bool changeFits(const SharedBlock& r, float delta) {
   const std::optional<Unit> unit = unitOf(r);
   const bool endCorrected = unit == Unit::kMm || unit == Unit::kInch;
-  for (int i = firstElementIndex(r.reflector_type); i <= ElementNumbering::ofRecord(r).last(); ++i) {
+  for (int i = firstElementIndex(r.reflector_type); i <= numberingOfRecord(r).last(); ++i) {
     const float corrected = r.length(i) + delta;
     const float end = endCorrected ? calc::kEndCorrectionFull * r.radius(elementClass(i)) : 0;
     if (!(corrected > 0) || limits::longerThanAllowed(corrected - end)) return false;
@@ -80,7 +81,7 @@ std::optional<float> numericAnswer(const std::string& text) {
 }
 
 void applyBoomCorrection(SharedBlock& r, float delta, float userWavelength) {
-  for (int i = firstElementIndex(r.reflector_type); i <= ElementNumbering::ofRecord(r).last(); ++i) {
+  for (int i = firstElementIndex(r.reflector_type); i <= numberingOfRecord(r).last(); ++i) {
     r.length(i) = r.length(i) + delta;
     r.half_length(i) = r.length(i) / 2;
     if (r.accepted_length(i) > 0) r.accepted_length(i) += delta * userWavelength;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "antenna/record_numbering.h"
 #include "editor/director_count_screen.h"
 #include "antenna/element_numbering.h"
 #include "shared/colours.h"
@@ -59,12 +60,12 @@ void rememberEmptiedSpacing(EditorSession& s, int k, float spacing) {
 
 void DeleteElement(EditorSession& s) {
   SharedBlock& r = s.record;
-  const int oldHighest = ElementNumbering::ofRecord(r).last();
+  const int oldHighest = numberingOfRecord(r).last();
   if (oldHighest < 3) return;  // no director to remove
   const int k = cursorElement(r, oldHighest);
   const std::optional<float> emptied = takeEmptiedSpacing(s, k);
   r.element_count = static_cast<int16_t>(r.element_count - 1);
-  const int h = ElementNumbering::ofRecord(r).last();
+  const int h = numberingOfRecord(r).last();
   s.console.setColours(colour::kValue.fg, colour::kValue.bg);
   r.edit_start = static_cast<float>(k);
   for (int i = k; i <= h; ++i) {
@@ -87,16 +88,16 @@ void DeleteElement(EditorSession& s) {
 
 void InsertElement(EditorSession& s) {
   SharedBlock& r = s.record;
-  const int oldHighest = ElementNumbering::ofRecord(r).last();
+  const int oldHighest = numberingOfRecord(r).last();
   const int k = cursorElement(r, oldHighest + 1);
   r.edit_start = static_cast<float>(k);
-  if (ElementNumbering::ofRecord(r).directors() >= kMostDirectors) {
+  if (numberingOfRecord(r).directors() >= kMostDirectors) {
     s.console.beep();
     r.editor_state = kRedigera;
     return;
   }
   r.element_count = static_cast<int16_t>(r.element_count + 1);
-  const int h = ElementNumbering::ofRecord(r).last();
+  const int h = numberingOfRecord(r).last();
   s.console.setColours(colour::kValue.fg, colour::kValue.bg);
   // Each director moves with its length, backup and half length, as a delete moves them
   // back.

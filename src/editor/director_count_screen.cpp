@@ -1,6 +1,7 @@
 #include "editor/director_count_screen.h"
 
 #include "antenna/element_numbering.h"
+#include "antenna/record_numbering.h"
 #include "editor/element_length_screen.h"
 #include "editor/function_keys_off.h"
 #include "shared/colours.h"
@@ -111,8 +112,8 @@ void EditDirectorCount(EditorSession& s) {
   Console& con = s.console;
   SharedBlock& r = s.record;
   con.setColours(colour::kNormal.fg, colour::kNormal.bg);
-  const int fixed = ElementNumbering::ofRecord(r).nonDirectors();
-  const int oldHighest = ElementNumbering::ofRecord(r).last();
+  const int fixed = numberingOfRecord(r).nonDirectors();
+  const int oldHighest = numberingOfRecord(r).last();
   int directors = r.element_count - fixed;
   {
     const FunctionKeysOff keysOff(con.traps());  // the screen offers none
@@ -126,8 +127,8 @@ void EditDirectorCount(EditorSession& s) {
   }
   r.element_count = static_cast<int16_t>(directors + fixed);
   // Directors added or taken away at the end: the inserted ones are not tracked further.
-  if (ElementNumbering::ofRecord(r).last() != oldHighest) s.emptied_spacings.clear();
-  if (ElementNumbering::ofRecord(r).last() > oldHighest) clearAddedDirectors(r, oldHighest, ElementNumbering::ofRecord(r).last());
+  if (numberingOfRecord(r).last() != oldHighest) s.emptied_spacings.clear();
+  if (numberingOfRecord(r).last() > oldHighest) clearAddedDirectors(r, oldHighest, numberingOfRecord(r).last());
   if (r.element_count > 2) ShowElementLengthScreen(s);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "antenna/record_numbering.h"
 #include "editor/boom_correction_screen.h"
 #include "editor/change_menu.h"
 #include "editor/delete_insert_element.h"
@@ -31,7 +32,7 @@ const std::string kRedigera = "REDIGERA";
 const std::string kRedigera3 = "REDIGERA3";
 
 bool belowMinimum(const SharedBlock& r) {
-  return r.element_count < ElementNumbering::ofRecord(r).smallestTotalWithDirector();
+  return r.element_count < numberingOfRecord(r).smallestTotalWithDirector();
 }
 
 // A step that continues with another leaves for it through the dispatch loop, so that
@@ -212,7 +213,7 @@ void ComputeStep(EditorSession& s) {
   con.clearScreen();
   con.printAt(10, 37, "WAIT");
   const int16_t total = r.element_count;
-  r.element_count = static_cast<int16_t>(ElementNumbering::ofRecord(r).last());
+  r.element_count = static_cast<int16_t>(numberingOfRecord(r).last());
   try {
     handOff(s.context, program::kBcalc);
   } catch (const RuntimeError&) {
@@ -254,7 +255,7 @@ const std::map<std::string, Step>& stepTable() {
       {kMenuCompute, {MenuComputeStep, {}}},
       // Without a director there is nothing to delete: the driven element stays.
       {kDeleteElement,
-       {DeleteElementStep, [](const EditorSession& s) { return ElementNumbering::ofRecord(s.record).last() < 3; }}},
+       {DeleteElementStep, [](const EditorSession& s) { return numberingOfRecord(s.record).last() < 3; }}},
       {kInsertElement,
        {InsertElementStep,
         [](const EditorSession& s) { return s.record.element_count == kLargestElementCount; }}},

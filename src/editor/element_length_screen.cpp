@@ -1,5 +1,6 @@
 #include "editor/element_length_screen.h"
 
+#include "antenna/record_numbering.h"
 #include "editor/editor_steps.h"
 #include "antenna/element_numbering.h"
 #include "antenna/limits.h"
@@ -49,7 +50,7 @@ class LengthScreen {
   void prepare() {
     r_.editor_value = 3;
     for (int key = 1; key <= 8; ++key) con_.traps().disable(key);
-    highest_ = ElementNumbering::ofRecord(r_).last();
+    highest_ = numberingOfRecord(r_).last();
     blankKeyLine(con_, 2, 45);
     bindStepKey(s_, 7, bedit_step::kDeleteElement);
     writeKeyLine(con_, 2, "Premi    CANCELLA ELEMENTO", {{8, "F7"}});

@@ -1,5 +1,6 @@
 #include "editor/spacing_screen.h"
 
+#include "antenna/record_numbering.h"
 #include "editor/editor_steps.h"
 #include "antenna/element_numbering.h"
 #include "editor/value_redisplay.h"
@@ -32,7 +33,7 @@ class SpacingScreen {
     normal();
     con_.locate(kKeyLineRow, 1, true);
     con_.print(std::string(58, ' '));
-    pairs_ = ElementNumbering::ofRecord(r_).directors();
+    pairs_ = numberingOfRecord(r_).directors();
     for (int key = 1; key <= 8; ++key) con_.traps().disable(key);
     normal();
     if (r_.spacing_state != kOnDisplay) {

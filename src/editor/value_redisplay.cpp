@@ -1,5 +1,6 @@
 #include "editor/value_redisplay.h"
 
+#include "antenna/record_numbering.h"
 #include "editor/display_masks.h"
 #include "antenna/element_numbering.h"
 #include "editor/element_length_screen.h"
@@ -32,7 +33,7 @@ void ShowSpacingValues(EditorSession& s) {
   SharedBlock& r = s.record;
   Console& con = s.console;
   con.setColours(colour::kNormal.fg, colour::kNormal.bg);
-  const int n = ElementNumbering::ofRecord(r).directors();
+  const int n = numberingOfRecord(r).directors();
   for (int p = 2; p <= n + 1; ++p) {
     r.loop_index = static_cast<float>(p);
     con.setColours(colour::kValue.fg, colour::kValue.bg);
@@ -45,7 +46,7 @@ void WriteLengthValues(EditorSession& s) {
   SharedBlock& r = s.record;
   Console& con = s.console;
   con.setColours(colour::kValue.fg, colour::kValue.bg);
-  for (int i = 3; i <= ElementNumbering::ofRecord(r).last(); ++i) {
+  for (int i = 3; i <= numberingOfRecord(r).last(); ++i) {
     r.loop_index = static_cast<float>(i);
     writeValue(con, lengthValuePosition(i), r.length(i), r.unit);
   }

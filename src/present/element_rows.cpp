@@ -1,7 +1,6 @@
 #include "present/element_rows.h"
 
-#include <cmath>
-
+#include "antenna/electrical_antenna.h"
 #include "antenna/element_names.h"
 #include "antenna/units.h"
 #include "shared/runtime_error.h"
@@ -10,19 +9,12 @@ namespace yagi {
 
 namespace {
 
-std::optional<double> correctionInUnit(std::optional<Unit> unit, float frequency, float correction) {
-  if (!unit) return std::nullopt;
-  if (*unit == Unit::kWavelength) return correction;
-  if (!std::isfinite(frequency) || frequency <= 0) return std::nullopt;
-  return static_cast<double>(correction) * conversionWavelength(*unit, frequency);
-}
-
-std::optional<double> correctionOf(const Antenna& a) {
-  return correctionInUnit(a.unit, a.frequency, a.boom_correction);
-}
+std::optional<double> correctionOf(const Antenna& a) { return boomCorrectionLength(a); }
 
 std::optional<double> correctionOf(const HeldAntenna& h) {
-  return correctionInUnit(unitFromCode(h.unit), h.frequency, h.boom_correction);
+  const std::optional<Unit> unit = unitFromCode(h.unit);
+  if (!unit) return std::nullopt;
+  return boomCorrectionLength(*unit, h.frequency, h.boom_correction);
 }
 
 // The length the editor started from: the correction taken off again.

@@ -102,7 +102,7 @@ void ElementTablePage::draw(Console& con) const {
               present_colour::kText.fg, present_colour::kText.bg);
 
   // The correction as the editor applied it: the same length added to every element.
-  std::string boom = "Boom correction " + fittedNumber(facts.boom_correction, 3, 10) + " wavelengths";
+  std::string boom = "Boom correction " + fittedNumber(facts.boom_correction, 5, 10) + " wavelengths";
   if (facts.boom_correction != 0) {
     const std::optional<double> amount = boomCorrectionInUnit(shown_.antenna);
     boom += amount ? " = " + fittedNumber(*amount, facts.decimals, 10) + " " + unit +

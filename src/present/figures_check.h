@@ -1,9 +1,10 @@
 #pragma once
-// Whether the figures a record carries belong to its antenna. The editor hands the antenna
-// back without an analysis after some changes (the boom correction, the reflector and
-// driven element, lengths left with F9), and a file may hold figures of other lengths. The
-// analysis of the antenna takes about a millisecond, so it is computed again here on a copy
-// and its figures are compared with those handed over.
+// Whether the figures a record carries belong to its antenna on its boom. The editor hands
+// the antenna back without an analysis after some changes (the reflector and driven
+// element, lengths left with F9; a boom correction too, which leaves the antenna on its
+// boom as it was), and a file may hold figures of other lengths. The analysis of the
+// antenna takes about a millisecond, so it is computed again here on a copy and its
+// figures are compared with those handed over.
 
 #include "antenna/analysis_result.h"
 #include "present/presented_record.h"

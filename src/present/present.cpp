@@ -6,6 +6,7 @@
 #include <optional>
 #include <variant>
 
+#include "antenna/antenna_file.h"
 #include "antenna/antenna_store.h"
 #include "antenna/record_adapter.h"
 #include "present/antenna_facts.h"

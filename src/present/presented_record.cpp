@@ -7,6 +7,8 @@
 #include "antenna/element_numbering.h"
 #include "antenna/method_warnings.h"
 #include "antenna/record_adapter.h"
+#include "antenna/record_method_warnings.h"
+#include "antenna/record_numbering.h"
 
 namespace yagi {
 
@@ -55,7 +57,7 @@ HeldAntenna heldAntenna(const SharedBlock& r) {
   h.unit = r.unit;
   h.reflector_code = r.reflector_type;
   h.element_count = r.element_count;
-  const ElementNumbering n = ElementNumbering::ofRecord(r);
+  const ElementNumbering n = numberingOfRecord(r);
   h.first = n.first();
   h.last = n.last();
   for (int i = n.first(); i <= n.last(); ++i)

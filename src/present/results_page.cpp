@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "present/antenna_facts.h"
+#include "present/element_rows.h"
 #include "present/fixed_number.h"
 #include "present/page_header.h"
 #include "present/polar_plot.h"
@@ -51,6 +52,7 @@ const std::string ResultsPage::kOutOfDateNote =
 
 ResultsPage::ResultsPage(const PresentedRecord& shown)
     : facts_(antennaFacts(shown.antenna)),
+      boomLength_(boomCorrectionInUnit(shown.antenna)),
       figures_(shown.result.figures),
       inputResistance_(shown.result.input_resistance),
       inputReactance_(shown.result.input_reactance),
@@ -127,16 +129,21 @@ void ResultsPage::drawFigures(Console& con) const {
   row(kSwrRow, "SWR 50 ohm", value(figures_.swr, 2), "");
 }
 
-// A boom correction in the lengths: the figures are those of the corrected lengths (the
-// geometry page shows the lengths without it).
+// A boom correction in the lengths, in wavelengths and as a length in the unit: the
+// lengths are those to cut, and the figures those of the antenna on its boom (the geometry
+// page shows the lengths without the correction too).
 void ResultsPage::drawBoomNote(Console& con) const {
   if (facts_.boom_correction == 0) return;
+  auto value = [&](int row, double v, int decimals, const std::string& unit) {
+    const std::string text = fittedNumber(v, decimals, kValueWidth);
+    con.printAt(row, kValueColumn + kValueWidth - static_cast<int>(text.size()), text);
+    con.printAt(row, kUnitColumn, unit);
+  };
   con.printAt(kBoomNoteRow, kLabelColumn, "Boom corr.");
-  con.printAt(kBoomNoteRow, kValueColumn,
-              fixedNumber(facts_.boom_correction, 3, kValueWidth));
-  con.printAt(kBoomNoteRow, kUnitColumn, "wl");
-  con.printAt(kBoomNoteRow + 1, kLabelColumn, "Figures are for the");
-  con.printAt(kBoomNoteRow + 2, kLabelColumn, "corrected lengths.");
+  value(kBoomNoteRow, facts_.boom_correction, 5, "wl");
+  if (boomLength_ && facts_.unit != unitCode(Unit::kWavelength))
+    value(kBoomNoteRow + 1, *boomLength_, facts_.decimals, facts_.unit.substr(0, 5));
+  con.printAt(kBoomNoteRow + 2, kLabelColumn, "Figures: antenna on boom.");
 }
 
 void ResultsPage::drawPlot(Console& con, int column, const std::string& title,

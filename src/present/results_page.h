@@ -4,6 +4,7 @@
 // missing when the record carries no analysis, and figures that do not belong to the
 // antenna shown marked as out of date.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ class ResultsPage {
                 const std::vector<float>& frontFirst, double beamwidth) const;
 
   AntennaFacts facts_;
+  std::optional<double> boomLength_;  // the boom correction in the unit, when it has a length
   DerivedFigures figures_;
   float inputResistance_;
   float inputReactance_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shared/bounded_array.h"
+#include "shared/pattern_points.h"
 
 namespace yagi {
 
@@ -104,9 +105,6 @@ inline constexpr int kSharedBlockFieldCount = 66;
 #define YAGI_COUNT_FIELD(type, name) +1
 static_assert(0 YAGI_SHARED_BLOCK_FIELDS(YAGI_COUNT_FIELD) == kSharedBlockFieldCount);
 #undef YAGI_COUNT_FIELD
-
-// Values in each radiation pattern: one a degree over a half plane, 1..181.
-inline constexpr int kPatternPoints = 181;
 
 // Calls visit(name, field) for every field in declaration order. Works on const and
 // non-const records alike (the visitor sees const or non-const references).

@@ -11,8 +11,8 @@
 
 namespace yagi::tool {
 
-// The summary, then a "Warning" line for each condition under which its figures mean
-// nothing (method_warnings.h).
+// The summary, the boom correction in the lengths (when they carry one), then a "Warning"
+// line for each condition under which its figures mean nothing (method_warnings.h).
 std::string formatTextReport(const AnalysedAntenna& antenna);
 
 // The summary's lines, label and value, for other writers of the same figures.
@@ -21,7 +21,8 @@ struct SummaryLine {
   std::string value;
 };
 std::vector<SummaryLine> summaryLines(const AnalysedAntenna& antenna);
-// The record's fields by name, the derived figures, and "warnings": the conditions under
+// The record's fields by name, the derived figures, "boom_correction" (the correction in the
+// lengths, {"length" in the unit, "wavelengths"}), and "warnings": the conditions under
 // which the figures mean nothing, in words (an empty array when all is well).
 nlohmann::json jsonReport(const AnalysedAntenna& antenna);
 

@@ -1,3 +1,4 @@
+#include "antenna/electrical_antenna.h"
 #include "antenna/method_warnings.h"
 #include "shared/cp437.h"
 #include "tool/analysis_report.h"
@@ -44,6 +45,9 @@ nlohmann::json jsonReport(const AnalysedAntenna& a) {
   j["unit"] = unitCode(antenna.unit);
   j["reflector_type"] = arrangementCode(antenna.arrangement);
   j["element_count"] = static_cast<int>(antenna.elements.size());
+  // In every length, which are those to cut: the figures are of the antenna on its boom.
+  j["boom_correction"] = {{"length", shortestDouble(boomCorrectionLength(antenna).value_or(0))},
+                          {"wavelengths", shortestDouble(antenna.boom_correction)}};
   j["gain"] = shortestDouble(r.gain);
   j["input_resistance"] = shortestDouble(r.input_resistance);
   j["input_reactance"] = shortestDouble(r.input_reactance);

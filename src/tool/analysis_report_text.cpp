@@ -3,6 +3,7 @@
 #include "antenna/method_warnings.h"
 #include "shared/cp437.h"
 #include "tool/analysis_report.h"
+#include "tool/boom/boom_correction.h"
 #include "tool/number_text.h"
 #include "antenna/element_numbering.h"
 
@@ -54,6 +55,9 @@ std::vector<SummaryLine> summaryLines(const AnalysedAntenna& a) {
 std::string formatTextReport(const AnalysedAntenna& a) {
   std::string out;
   for (const SummaryLine& l : summaryLines(a)) out += line(l.label, l.value);
+  if (a.antenna.boom_correction != 0)
+    out += line("Boom corr.", boomCorrectionWords(a.antenna) +
+                                  " in every length: the figures are of the antenna on its boom");
   for (const std::string& warning : methodWarnings(a.antenna, a.result))
     out += line("Warning", warning);
   return out;

@@ -1,8 +1,7 @@
 #pragma once
 // The analysis of a stored antenna, as the suite does it: the file read into the antenna
-// model, the editor's preparation (distance table, wavelengths, last index; no boom
-// correction), the analysis, and the antenna back in its unit. Every check of the input
-// comes first, so a bad file gives a message and never a result computed from garbage.
+// model and analysed on its boom (calc/antenna_analysis.h). Every check of the input comes
+// first, so a bad file gives a message and never a result computed from garbage.
 
 #include <stdexcept>
 #include <string>
@@ -18,7 +17,7 @@ class InputError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The antenna and its analysis; the antenna as the analysis hands it back.
+// The antenna as given and its analysis.
 using calc::AnalysedAntenna;
 
 // Reads an antenna file. Throws InputError.

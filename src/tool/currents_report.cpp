@@ -28,8 +28,9 @@ nlohmann::json currentsJson(const AnalysedAntenna& a) {
   return out;
 }
 
-std::string formatCurrentsText(const AnalysedAntenna& a) {
-  std::string out = "Currents at the element centres, relative to the driven element\n";
+std::string formatCurrentsText(const AnalysedAntenna& a, const std::string& where) {
+  std::string out = "Currents at the element centres" + (where.empty() ? "" : " " + where) +
+                    ", relative to the driven element\n";
   out +=
       "element  " + padRight("name", 14) + padLeft("magnitude", 10) + padLeft("phase", 10) + "\n";
   int position = 1;

@@ -11,6 +11,7 @@ namespace yagi::tool {
 
 // One object per element from the rear: element (1 .. N), name, magnitude, phase_deg.
 nlohmann::json currentsJson(const AnalysedAntenna& antenna);
-std::string formatCurrentsText(const AnalysedAntenna& antenna);
+// `where` names the setting in the title ("over ground"); empty for free space.
+std::string formatCurrentsText(const AnalysedAntenna& antenna, const std::string& where = "");
 
 }  // namespace yagi::tool

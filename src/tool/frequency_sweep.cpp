@@ -4,10 +4,11 @@
 #include <mutex>
 #include <thread>
 
+#include "calc/analysis_threads.h"
 #include "calc/even_frequencies.h"
 #include "calc/frequency_sweep.h"
 #include "tool/antenna_analysis.h"
-#include "calc/analysis_threads.h"
+#include "tool/ground/sweep_point.h"
 #include "tool/physical_antenna.h"
 
 namespace yagi::tool {
@@ -26,6 +27,8 @@ std::vector<SweepPoint> sweepAntenna(const Antenna& loaded, const std::string& s
                                      const SweepSettings& settings, SweepProgress* progress) {
   checkAntenna(loaded, source);
   const Antenna physical = physicalAntenna(loaded, source);
+  if (settings.over_ground)
+    ground::checkAboveGround(physical, *settings.over_ground, settings.from_mhz);
   const std::vector<double> frequencies = sweepFrequencies(settings);
   const int total = static_cast<int>(frequencies.size());
 
@@ -33,7 +36,11 @@ std::vector<SweepPoint> sweepAntenna(const Antenna& loaded, const std::string& s
   int done = 0;
   std::mutex progressMutex;
   auto point = [&](std::size_t k) {
-    SweepPoint p = calc::analyseSweepPoint(physical, static_cast<float>(frequencies[k]), settings.z0);
+    const auto frequency = static_cast<float>(frequencies[k]);
+    SweepPoint p =
+        settings.over_ground
+            ? ground::sweepPointOverGround(physical, frequency, settings.z0, *settings.over_ground)
+            : SweepPoint{calc::analyseSweepPoint(physical, frequency, settings.z0)};
     if (progress) {
       std::lock_guard<std::mutex> lock(progressMutex);
       progress->pointsDone(++done, total);

@@ -4,13 +4,22 @@
 // run side by side on as many threads as asked; the results come back in frequency order
 // whatever order the threads finish in.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "antenna/antenna.h"
 #include "calc/frequency_sweep.h"
+#include "tool/ground/ground_constants.h"
 
 namespace yagi::tool {
+
+// The antenna over ground throughout: the height is physical like the metal, so its
+// wavelengths follow the frequency.
+struct SweepGround {
+  ground::Ground ground;
+  double height_mm = 0;
+};
 
 struct SweepSettings {
   double from_mhz = 0;
@@ -18,10 +27,16 @@ struct SweepSettings {
   int points = 1;
   double z0 = 50;
   int jobs = 0;  // threads; 0 for one per core
+  std::optional<SweepGround> over_ground;
 };
 
-// One frequency's figures, or why the method cannot evaluate the antenna there.
-using calc::SweepPoint;
+// One frequency's figures, or why the method cannot evaluate the antenna there. Over
+// ground the figures are those of the solve with the images: the gain at the take-off
+// angle, the front-to-back ratio at that elevation, the feed impedance and its SWR.
+struct SweepPoint : calc::SweepPoint {
+  double takeoff_angle = 0;  // over ground: degrees above the horizon
+  double height = 0;         // over ground: wavelengths at this frequency
+};
 
 // Told after each finished point, from whichever thread finished it (one at a time).
 class SweepProgress {

@@ -1,10 +1,13 @@
 #pragma once
-// yagi nec FILE.ANT [--segments N]: the antenna as a NEC-2 card deck on standard output.
+// yagi nec FILE.ANT [--segments N] [--bays N --spacing WAVELENGTHS] [--height H [--ground G]]:
+// the antenna (or bays of it one above the other) as a NEC-2 card deck on standard output,
+// in free space or over ground.
 
 #include <CLI/CLI.hpp>
 #include <iosfwd>
 #include <string>
 
+#include "tool/ground/options.h"
 #include "tool/nec_deck.h"
 
 namespace yagi::tool {
@@ -19,6 +22,8 @@ class NecCommand {
  private:
   std::string file_;
   int segments_ = kDefaultNecSegments;
+  GroundOptions ground_;
+  NecStacking stacking_;
 };
 
 }  // namespace yagi::tool

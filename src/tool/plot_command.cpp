@@ -17,7 +17,7 @@ void PlotCommand::add(CLI::App& verb) {
 void PlotCommand::run() const {
   const AnalysedAntenna antenna = analyseAntennaFile(file_, z0_);
   if (ground_.given()) {
-    writeOutputFile("--svg", svg_, ground::elevationPlotSvg(antenna, ground_.elevation(antenna)));
+    writeOutputFile("--svg", svg_, ground::elevationPlotSvg(ground_.analyse(antenna, file_)));
     return;
   }
   writeOutputFile("--svg", svg_, patternPlotSvg(antenna));

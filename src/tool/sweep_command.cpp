@@ -35,6 +35,7 @@ void SweepCommand::add(CLI::App& verb) {
   verb.add_option("--jobs", settings_.jobs, "threads to use (default: one per core)")
       ->check(CLI::Range(1, kMostJobs));
   svgOption_ = verb.add_option("--svg", svg_, "also draw gain, F/B and SWR over frequency into this SVG file");
+  ground_.add(verb);
 }
 
 void SweepCommand::run(std::ostream& out, std::ostream& err, bool errIsTerminal) const {
@@ -44,18 +45,21 @@ void SweepCommand::run(std::ostream& out, std::ostream& err, bool errIsTerminal)
   if (settings_.points == 1 && settings_.from_mhz != settings_.to_mhz)
     throw InputError("--points 1 needs --from equal to --to");
   const Antenna antenna = loadAntenna(file_);
+  SweepSettings settings = settings_;
+  if (ground_.given())
+    settings.over_ground = SweepGround{ground_.ground(), ground_.heightInMillimetres(antenna)};
   TerminalProgress progress(err);
   const std::vector<SweepPoint> points =
-      sweepAntenna(antenna, file_, settings_, errIsTerminal ? &progress : nullptr);
+      sweepAntenna(antenna, file_, settings, errIsTerminal ? &progress : nullptr);
   progress.finish();
   if (svgOption_->count() > 0)
-    writeOutputFile("--svg", svg_, sweepPlotSvg(cp437::toUtf8(antenna.name), settings_, points));
+    writeOutputFile("--svg", svg_, sweepPlotSvg(cp437::toUtf8(antenna.name), settings, points));
   if (json_)
-    out << sweepJson(antenna, settings_, points).dump(2) << "\n";
+    out << sweepJson(antenna, settings, points).dump(2) << "\n";
   else if (csv_)
-    out << formatSweepCsv(points);
+    out << formatSweepCsv(settings, points);
   else
-    out << formatSweepText(antenna, settings_, points);
+    out << formatSweepText(antenna, settings, points);
 }
 
 }  // namespace yagi::tool

@@ -1,12 +1,13 @@
 #pragma once
 // yagi sweep FILE.ANT --from MHZ --to MHZ --points N [--json|--csv] [--z0 OHMS]
-//                     [--jobs N] [--svg OUT.svg]
+//                     [--jobs N] [--svg OUT.svg] [--height H [--ground G]]
 
 #include <CLI/CLI.hpp>
 #include <iosfwd>
 #include <string>
 
 #include "tool/frequency_sweep.h"
+#include "tool/ground/options.h"
 
 namespace yagi::tool {
 
@@ -23,6 +24,7 @@ class SweepCommand {
   bool json_ = false, csv_ = false;
   std::string svg_;
   CLI::Option* svgOption_ = nullptr;
+  GroundOptions ground_;
 };
 
 }  // namespace yagi::tool

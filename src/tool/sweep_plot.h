@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "tool/frequency_sweep.h"
+#include "tool/line_chart.h"
 
 namespace yagi::tool {
 
 std::string sweepPlotSvg(const std::string& antennaName, const SweepSettings& settings,
                          const std::vector<SweepPoint>& points);
-
-// Tick values for an axis from lo to hi: steps of 1, 2 or 5 times a power of ten, at most
-// about `most` of them, covering [lo, hi].
-std::vector<double> axisTicks(double lo, double hi, int most);
 
 }  // namespace yagi::tool

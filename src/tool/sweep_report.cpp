@@ -1,12 +1,12 @@
 #include "tool/sweep_report.h"
 
-#include "tool/text_columns.h"
-
 #include <cmath>
 #include <cstdio>
 
 #include "shared/cp437.h"
+#include "tool/ground/report.h"
 #include "tool/number_text.h"
+#include "tool/text_columns.h"
 
 namespace yagi::tool {
 
@@ -26,6 +26,21 @@ std::string csvText(const std::string& text) {
   return out + "\"";
 }
 
+// The ground and the height above it in words, for the headings: "10.00 m over average
+// ground (relative permittivity 13, conductivity 0.005 S/m)".
+std::string groundSetting(const SweepGround& g) {
+  return fixedText(g.height_mm / 1000, 2) + " m over " + ground::groundWords(g.ground);
+}
+
+// The figures of a point in the order of the columns: over ground the take-off angle first.
+std::vector<double> figures(const SweepSettings& s, const SweepPoint& p) {
+  std::vector<double> v;
+  if (s.over_ground) v.push_back(p.takeoff_angle);
+  for (double x : {p.gain_dbi, p.front_to_back_db, p.input_resistance, p.input_reactance, p.swr})
+    v.push_back(x);
+  return v;
+}
+
 }  // namespace
 
 std::string formatSweepText(const Antenna& a, const SweepSettings& s,
@@ -34,27 +49,35 @@ std::string formatSweepText(const Antenna& a, const SweepSettings& s,
                     std::to_string(points.size()) +
                     (points.size() == 1 ? " frequency" : " frequencies") + ", SWR against " +
                     fixedText(s.z0, 0) + " ohm\n";
-  out += "       MHz  Gain dBi    F/B dB     R ohm     X ohm       SWR\n";
+  if (s.over_ground)
+    out += "Height " + groundSetting(*s.over_ground) +
+           "\nOver ground: the gain at the take-off angle, F/B at that elevation, the feed\n";
+  out += std::string("       MHz") + (s.over_ground ? "  Take-off" : "") +
+         "  Gain dBi    F/B dB     R ohm     X ohm       SWR\n";
   for (const SweepPoint& p : points) {
     out += rightColumn(shortestText(p.frequency), 10);
     if (!p.evaluated) {
       out += "  not evaluated: " + p.problem + "\n";
       continue;
     }
-    for (double v : {p.gain_dbi, p.front_to_back_db, p.input_resistance, p.input_reactance, p.swr})
-      out += rightColumn(fixedText(v, 2), 10);
+    const std::vector<double> v = figures(s, p);
+    // The take-off angle is on the half-degree grid of the elevation pattern.
+    for (std::size_t k = 0; k < v.size(); ++k)
+      out += rightColumn(fixedText(v[k], s.over_ground && k == 0 ? 1 : 2), 10);
     out += "\n";
   }
   return out;
 }
 
-std::string formatSweepCsv(const std::vector<SweepPoint>& points) {
-  std::string out = "frequency_mhz,gain_dbi,front_to_back_db,input_resistance,input_reactance,swr,problem\n";
+std::string formatSweepCsv(const SweepSettings& s, const std::vector<SweepPoint>& points) {
+  std::string out = std::string("frequency_mhz,") + (s.over_ground ? "takeoff_angle," : "") +
+                    "gain_dbi,front_to_back_db,input_resistance,input_reactance,swr," +
+                    (s.over_ground ? "height_wavelengths," : "") + "problem\n";
   for (const SweepPoint& p : points) {
     out += shortestText(p.frequency);
     const double nan = std::nan("");
-    for (double v : {p.gain_dbi, p.front_to_back_db, p.input_resistance, p.input_reactance, p.swr})
-      out += "," + csvNumber(p.evaluated ? v : nan);
+    for (double v : figures(s, p)) out += "," + csvNumber(p.evaluated ? v : nan);
+    if (s.over_ground) out += "," + csvNumber(p.height);
     out += "," + (p.evaluated ? std::string() : csvText(p.problem)) + "\n";
   }
   return out;
@@ -66,11 +89,19 @@ nlohmann::json sweepJson(const Antenna& a, const SweepSettings& s,
   j["antenna_name"] = cp437::toUtf8(a.name);
   j["unit"] = unitCode(a.unit);
   j["z0"] = jsonNumber(s.z0);
+  if (s.over_ground) {
+    j["height_m"] = jsonNumber(s.over_ground->height_mm / 1000);
+    j["ground"] = ground::groundObjectJson(s.over_ground->ground);
+  }
   nlohmann::json rows = nlohmann::json::array();
   for (const SweepPoint& p : points) {
     nlohmann::json row;
     row["frequency"] = shortestDouble(p.frequency);
     const double nan = std::nan("");
+    if (s.over_ground) {
+      row["height"] = jsonNumber(p.height);
+      row["takeoff_angle"] = jsonNumber(p.evaluated ? p.takeoff_angle : nan);
+    }
     row["gain"] = jsonNumber(p.evaluated ? p.gain_dbi : nan);
     row["front_to_back"] = jsonNumber(p.evaluated ? p.front_to_back_db : nan);
     row["input_resistance"] = jsonNumber(p.evaluated ? p.input_resistance : nan);

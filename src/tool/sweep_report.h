@@ -1,6 +1,8 @@
 #pragma once
 // Writers of a frequency sweep: a table for a person, CSV with one header line, and one
-// JSON object. A point the analysis could not evaluate keeps its row and says why.
+// JSON object. A point the analysis could not evaluate keeps its row and says why. Over
+// ground the take-off angle of each point comes first, with the ground and the height
+// beside the figures.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,7 +15,7 @@ namespace yagi::tool {
 
 std::string formatSweepText(const Antenna& antenna, const SweepSettings& settings,
                             const std::vector<SweepPoint>& points);
-std::string formatSweepCsv(const std::vector<SweepPoint>& points);
+std::string formatSweepCsv(const SweepSettings& settings, const std::vector<SweepPoint>& points);
 nlohmann::json sweepJson(const Antenna& antenna, const SweepSettings& settings,
                          const std::vector<SweepPoint>& points);
 

@@ -9,7 +9,6 @@
 
 #include "calc/analysis_threads.h"
 #include "shared/exit_cleanup.h"
-
 #include "tool/analysis_report.h"
 #include "tool/antenna_analysis.h"
 #include "tool/boom/boom_command.h"
@@ -17,6 +16,7 @@
 #include "tool/cutlist/cutlist_command.h"
 #include "tool/design/design_command.h"
 #include "tool/ground/options.h"
+#include "tool/ground/report.h"
 #include "tool/import/import_command.h"
 #include "tool/nec_command.h"
 #include "tool/optimiser_program.h"
@@ -99,7 +99,9 @@ int runYagiCli(int argc, const char* const* argv, std::ostream& out, std::ostrea
          const calc::ScopedAnalysisThreads alone(calc::kOneAnalysisProcessThreads);
          const AnalysedAntenna antenna = analyseAntennaFile(file);
          if (ground.given()) {
-           out << ground.analyseReport(antenna, json);
+           const ground::GroundAnalysis over = ground.analyse(antenna, file);
+           out << (json ? ground::groundJson(over, currents).dump(2) + "\n"
+                        : ground::formatGroundText(over, currents));
          } else if (json) {
            nlohmann::json report = jsonReport(antenna);
            if (currents) report["currents"] = currentsJson(antenna);

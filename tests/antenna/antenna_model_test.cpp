@@ -9,6 +9,7 @@
 
 #include "antenna/antenna_store.h"
 #include "antenna/record_adapter.h"
+#include "shared/runtime_error.h"
 
 namespace yagi {
 namespace {

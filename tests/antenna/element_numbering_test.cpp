@@ -1,4 +1,5 @@
 #include "antenna/element_numbering.h"
+#include "antenna/record_numbering.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,9 @@ TEST(ElementNumbering, TotalCountAndLastIndexAgree) {
     SharedBlock r;
     r.reflector_type = c.code;
     r.element_count = static_cast<int16_t>(c.total);
-    EXPECT_EQ(ElementNumbering::ofRecord(r).last(), c.last);
+    EXPECT_EQ(numberingOfRecord(r).last(), c.last);
     r.element_count = static_cast<int16_t>(c.last);
-    EXPECT_EQ(ElementNumbering::ofAnalysisRecord(r).total(), c.total);
+    EXPECT_EQ(numberingOfAnalysisRecord(r).total(), c.total);
   }
 }
 

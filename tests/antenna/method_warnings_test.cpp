@@ -4,6 +4,7 @@
 
 #include "antenna/antenna_store.h"
 #include "antenna/record_adapter.h"
+#include "antenna/record_method_warnings.h"
 #include "antenna/units.h"
 
 namespace yagi {

@@ -7,6 +7,7 @@
 
 #include "calc/analysis_work.h"
 #include "calc/example_antennas.h"
+#include "calc/free_space_record.h"
 #include "calc/kernel_integrals.h"
 #include "calc/kernel_integrals_reference.h"
 #include "calc/sub_intervals.h"
@@ -28,24 +29,20 @@ TEST(SubIntervals, ThresholdsAreSingleValuesComparedWithASingleDistance) {
   for (const Case& c : cases) EXPECT_EQ(subIntervalCount(c.d), c.count) << c.d;
 }
 
-struct Integrals {
-  SharedBlock record;
+AnalysisWork integrate(const SharedBlock& prepared, bool direct) {
+  const FreeSpaceInput input = freeSpaceInputOf(prepared);
   AnalysisWork work;
-};
-
-Integrals integrate(const SharedBlock& prepared, bool direct) {
-  Integrals r{prepared, {}};
-  createIntegralStorage(r.record, r.work, r.record.element_count);
+  FreeSpaceOutput output;
+  createIntegralStorage(work, output, input.range.last);
   if (direct)
-    KernelIntegralsByDirectEvaluation(r.record, r.work);
+    KernelIntegralsByDirectEvaluation(input, work);
   else
-    KernelIntegrals(r.record, r.work);
-  return r;
+    KernelIntegrals(input, work);
+  return work;
 }
 
-std::vector<const BoundedArray*> arrays(const Integrals& r) {
-  return {&r.work.diff0_re, &r.work.diff0_im,     &r.work.diffh_re,
-          &r.work.diffh_im, &r.record.endpoint_re, &r.record.endpoint_im};
+std::vector<const BoundedArray*> arrays(const AnalysisWork& w) {
+  return {&w.diff0_re, &w.diff0_im, &w.diffh_re, &w.diffh_im, &w.endpoint_re, &w.endpoint_im};
 }
 
 // The kernel values reused across terms, samples and sources give the values of the plain
@@ -58,10 +55,10 @@ TEST(KernelIntegrals, FastEvaluationGivesThePlainValues) {
       test::preparedForAnalysis(test::handBuiltAntenna("R", 2, 200, 150, 380)),
   };
   for (const SharedBlock& prepared : antennas) {
-    const Integrals plain = integrate(prepared, true);
+    const AnalysisWork plain = integrate(prepared, true);
     for (vec::VectorPath path : vec::availableVectorPaths()) {
       const vec::VectorPath previous = vec::setVectorPath(path);
-      const Integrals fast = integrate(prepared, false);
+      const AnalysisWork fast = integrate(prepared, false);
       vec::setVectorPath(previous);
       const auto a = arrays(fast), b = arrays(plain);
       for (std::size_t k = 0; k < a.size(); ++k)
@@ -74,7 +71,7 @@ TEST(KernelIntegrals, FastEvaluationGivesThePlainValues) {
 }
 
 TEST(KernelIntegrals, SineTermOnlyForTheDrivenElement) {
-  const Integrals r = integrate(test::preparedForAnalysis(test::handBuiltAntenna("D", 2, 200, 400)), false);
+  const AnalysisWork r = integrate(test::preparedForAnalysis(test::handBuiltAntenna("D", 2, 200, 400)), false);
   for (const BoundedArray* a : arrays(r)) {
     for (int j = 0; j <= 4; ++j) {
       for (int i = 0; i <= 4; ++i) {

@@ -4,6 +4,7 @@
 
 #include "calc/analysis_work.h"
 #include "calc/example_antennas.h"
+#include "calc/free_space_record.h"
 #include "calc/kernel_integrals.h"
 #include "calc/solve_currents.h"
 #include "calc/three_term_algebra.h"
@@ -51,24 +52,25 @@ TEST(Elimination, SolvesAComplexSystem) {
 }
 
 TEST(SolveCurrents, ScalesTheDriveCoefficientAndFillsEveryElement) {
-  SharedBlock b = test::preparedForAnalysis(test::handBuiltAntenna("T", 1, 150, 400));
+  const FreeSpaceInput in =
+      freeSpaceInputOf(test::preparedForAnalysis(test::handBuiltAntenna("T", 1, 150, 400)));
   AnalysisWork w;
-  createIntegralStorage(b, w, b.element_count);
-  KernelIntegrals(b, w);
-  ThreeTermAlgebra(b, w);
-  const float aRe = b.drive_coef_re, aIm = b.drive_coef_im;
-  createSolutionStorage(b, w, b.element_count);
+  FreeSpaceOutput out;
+  createIntegralStorage(w, out, in.range.last);
+  KernelIntegrals(in, w);
+  ThreeTermAlgebra(in, w, out);
+  const float aRe = out.drive_coef_re, aIm = out.drive_coef_im;
+  createSolutionStorage(w, out, in.range.last);
   SilentObserver silent;
-  SolveCurrents(b, w, silent);
-  EXPECT_EQ(b.drive_coef_re, aRe * 0.024f + aRe);
-  EXPECT_EQ(b.drive_coef_im, aIm * 0.032f + aIm);
+  SolveCurrents(in, w, out, silent);
+  EXPECT_EQ(out.drive_coef_re, aRe * 0.024f + aRe);
+  EXPECT_EQ(out.drive_coef_im, aIm * 0.032f + aIm);
   // "T" with 5 elements received as last index 3: unknowns -1 .. 8.
   for (int e = -1; e <= 3; ++e) {
-    EXPECT_NE(b.term2_re(e), 0.0f) << e;
-    EXPECT_NE(b.term1_im(e), 0.0f) << e;
+    EXPECT_NE(out.term2_re(e), 0.0f) << e;
+    EXPECT_NE(out.term1_im(e), 0.0f) << e;
   }
   EXPECT_NE(w.rhs_re(8), 0.0f);
-  EXPECT_EQ(b.endpoint_re.bounds(0).lower, 0);  // released before the system was built
 }
 
 }  // namespace

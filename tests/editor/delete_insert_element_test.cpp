@@ -1,5 +1,6 @@
 // Deleting and inserting a director: lengths move with their directors, a deleted
 // director's spacings merge, an inserted one gets two empty spacings, and the limits.
+#include "antenna/record_numbering.h"
 #include "editor/delete_insert_element.h"
 
 #include <random>
@@ -168,7 +169,7 @@ TEST_F(DeleteInsert, InsertThenDeleteOfTheSameDirectorGivesTheAntennaBack) {
     const std::string type = types[pick(0, 3)];
     const int directors = pick(0, 34);
     antenna(type, directors);
-    const ElementNumbering numbering = ElementNumbering::ofRecord(record);
+    const ElementNumbering numbering = numberingOfRecord(record);
     for (int i = numbering.first(); i <= numbering.last() + 1; ++i) {
       record.length(i) = uniform(100, 1100);
       record.accepted_length(i) = uniform(100, 1100);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "antenna/derived_figures.h"
+#include "antenna/record_figures.h"
 #include "shared/keys.h"
 #include "suite/suite_programs.h"
 #include "support/temp_dir.h"

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "layering/quoted_includes.h"
+
 namespace yagi::test {
 
 namespace fs = std::filesystem;
@@ -48,12 +50,8 @@ std::string folderOf(const fs::path& file, const fs::path& root) {
 
 // The folder of the header an include finds, or "" when it finds none.
 std::string resolve(const fs::path& root, const fs::path& source, const std::string& header) {
-  std::vector<fs::path> searched{source.parent_path()};
-  if (*source.lexically_relative(root).begin() == "tests") searched.push_back(root / "tests");
-  searched.push_back(root / "src");
-  for (const fs::path& folder : searched)
-    if (fs::is_regular_file(folder / header)) return folderOf(folder / header, root);
-  return "";
+  const std::optional<fs::path> found = findIncluded(root, source, header);
+  return found ? folderOf(*found, root) : "";
 }
 
 // "from -> to" with blanks around the parts; nothing when the line is no such edge.
@@ -66,15 +64,7 @@ std::optional<Edge> parseEdge(const std::string& line) {
 
 // The header of a quoted include with a folder in it (`#include "x/y.h"`), or "".
 std::string includedHeader(const std::string& line) {
-  std::size_t k = line.find_first_not_of(" \t");
-  if (k == std::string::npos || line[k] != '#') return "";
-  k = line.find_first_not_of(" \t", k + 1);
-  if (k == std::string::npos || line.compare(k, 7, "include") != 0) return "";
-  k = line.find_first_not_of(" \t", k + 7);
-  if (k == std::string::npos || line[k] != '"') return "";
-  const std::size_t end = line.find('"', k + 1);
-  if (end == std::string::npos) return "";
-  const std::string header = line.substr(k + 1, end - k - 1);
+  const std::string header = quotedInclude(line);
   const std::size_t slash = header.find('/');
   return slash == std::string::npos || slash == 0 || slash + 1 == header.size() ? "" : header;
 }

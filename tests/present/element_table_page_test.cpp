@@ -77,7 +77,7 @@ TEST(ElementTablePage, ReflectorsAreNumberedFromTheRearAndStandWhereTheAnalysisP
       const std::string want = c.rows[k] + std::string(80 - c.rows[k].size(), ' ');
       EXPECT_EQ(d.row(T::kFirstElementRow + static_cast<int>(k)), want) << c.code << " " << k + 1;
     }
-    EXPECT_EQ(d.row(T::kBoomRow).substr(0, 40), " Boom correction 0.000 wavelengths      ");
+    EXPECT_EQ(d.row(T::kBoomRow).substr(0, 42), " Boom correction 0.00000 wavelengths      ");
   }
 }
 
@@ -94,7 +94,7 @@ TEST(ElementTablePage, ABoomCorrectionShowsTheLengthsWithoutIt) {
   EXPECT_EQ(d.row(T::kFirstElementRow + 4).substr(0, 41),
             "   5 Director 3       950.00      908.45 ");
   EXPECT_EQ(d.row(T::kBoomRow),
-            " Boom correction 0.020 wavelengths = 41.55 mm added to every length             ");
+            " Boom correction 0.02000 wavelengths = 41.55 mm added to every length           ");
   // In wavelengths the correction is its own length; without a frequency it has none.
   r.unit = text::kUnitWavel;
   for (int i = 1; i <= 5; ++i) r.length(i) = 0.5f;
@@ -105,7 +105,7 @@ TEST(ElementTablePage, ABoomCorrectionShowsTheLengthsWithoutIt) {
   const Drawn none(r);
   EXPECT_EQ(none.row(T::kFirstElementRow).substr(0, 41),
             "   1 Reflector          0.50          -- ");
-  EXPECT_EQ(none.row(T::kBoomRow).substr(0, 35), " Boom correction 0.020 wavelengths ");
+  EXPECT_EQ(none.row(T::kBoomRow).substr(0, 37), " Boom correction 0.02000 wavelengths ");
 }
 
 // Values of any size keep to their columns.

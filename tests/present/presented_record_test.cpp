@@ -1,3 +1,4 @@
+#include "antenna/record_figures.h"
 #include "present/presented_record.h"
 
 #include <gtest/gtest.h>

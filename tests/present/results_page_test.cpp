@@ -221,16 +221,16 @@ TEST(ResultsPage, FiguresOfAnySizeFitTheirPlaces) {
   }
 }
 
-// A boom correction in the lengths is named beside the figures: they are the corrected
-// lengths' figures.
-TEST(ResultsPage, SaysThatTheFiguresAreForTheCorrectedLengths) {
+// A boom correction in the lengths is named beside the figures, in wavelengths and as a
+// length: the figures are of the antenna on its boom.
+TEST(ResultsPage, SaysThatTheFiguresAreOfTheAntennaOnItsBoom) {
   SharedBlock r = test::analysedRecord();
-  r.boom_correction = -0.022f;
+  r.boom_correction = -0.022f;  // 0.022 x 299800 / 144.3 = 45.71 mm
   Drawn d;
   draw(d, r);
-  EXPECT_EQ(test::textAt(d.screen(), RP::kBoomNoteRow, 1, 27), " Boom corr.   -0.022 wl    ");
-  EXPECT_EQ(test::textAt(d.screen(), RP::kBoomNoteRow + 1, 1, 27), " Figures are for the       ");
-  EXPECT_EQ(test::textAt(d.screen(), RP::kBoomNoteRow + 2, 1, 27), " corrected lengths.        ");
+  EXPECT_EQ(test::textAt(d.screen(), RP::kBoomNoteRow, 1, 27), " Boom corr. -0.02200 wl    ");
+  EXPECT_EQ(test::textAt(d.screen(), RP::kBoomNoteRow + 1, 1, 27), std::string(11, ' ') + "   -45.71 mm    ");
+  EXPECT_EQ(test::textAt(d.screen(), RP::kBoomNoteRow + 2, 1, 27), " Figures: antenna on boom. ");
   r.boom_correction = 0;
   Drawn without;
   draw(without, r);

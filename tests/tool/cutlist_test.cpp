@@ -93,7 +93,7 @@ TEST(YagiCutlist, NoSecondBoomCorrectionOnLengthsThatCarryOne) {
   dir.write("CORR.ANT", formatAntennaFile(r));
   const test::CliRun text = test::yagiCli({"cutlist", dir.file("CORR.ANT")});
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find("with the file's boom correction of 0.00300 wavelengths"),
+  EXPECT_NE(text.out.find("with the file's boom correction of 6.23 mm (0.00300 wavelengths)\n"),
             std::string::npos)
       << text.out;
   const test::CliRun twice = test::yagiCli(

@@ -1,4 +1,4 @@
-// The far field off the analysis's planes: in both planes it gives the analysis's own
+// The far field of an analysed antenna, off the analysis's planes: in both planes it gives the analysis's own
 // patterns and gain back, for every reflector arrangement and for lengths in wavelengths.
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include "antenna/record_adapter.h"
 #include "support/sample_antennas.h"
 #include "tool/antenna_analysis.h"
-#include "tool/far_field/far_field.h"
+#include "calc/antenna_far_field.h"
 #include "tool/pattern_angles.h"
 #include "tool/tool_test_support.h"
 
@@ -19,15 +19,15 @@ class FarFieldOfExample : public testing::TestWithParam<const char*> {};
 
 TEST_P(FarFieldOfExample, GivesBothPatternsAndTheGainOfTheAnalysis) {
   const tool::AnalysedAntenna a = tool::analyseAntennaFile(GetParam());
-  const tool::FarField field(a);
-  const double front = field.power(tool::inElementPlane(0));
+  const calc::ArrayFarField field = calc::farFieldOf(a);
+  const double front = field.power(calc::inElementPlane(0));
   EXPECT_NEAR(field.gainDbiOf(front), a.result.gain, 0.01);
   for (int t = 0; t <= 180; ++t) {
     const float p1 = a.result.pattern_1[tool::indexAtDegreesFromFront(tool::PatternPlane::kElements, t)];
     const float p2 =
         a.result.pattern_2[tool::indexAtDegreesFromFront(tool::PatternPlane::kPerpendicular, t)];
-    const double e = 10 * std::log10(field.power(tool::inElementPlane(t)) / front);
-    const double h = 10 * std::log10(field.power(tool::inPerpendicularPlane(t)) / front);
+    const double e = 10 * std::log10(field.power(calc::inElementPlane(t)) / front);
+    const double h = 10 * std::log10(field.power(calc::inPerpendicularPlane(t)) / front);
     // Deep nulls are where single precision leaves the analysis's own values loose.
     if (p1 > -35) {
       EXPECT_NEAR(e, p1, 0.005) << "plane of the elements, " << t << " degrees";
@@ -51,10 +51,12 @@ TEST(FarField, OfAnAntennaInWavelengthsIsThatOfItsMetal) {
   wavel.distance(1, 2) = static_cast<float>(mm.distance(1, 2) / w);
   wavel.distance(2, 3) = static_cast<float>(mm.distance(2, 3) / w);
   wavel.reflector_geom_a = wavel.distance(1, 2);
-  const tool::FarField inMm(tool::analyseAntenna(antennaFromRecord(mm), "MM"));
-  const tool::FarField inWavelengths(tool::analyseAntenna(antennaFromRecord(wavel), "WAVEL"));
+  const calc::ArrayFarField inMm = calc::farFieldOf(tool::analyseAntenna(antennaFromRecord(mm), "MM"));
+  const calc::ArrayFarField inWavelengths =
+      calc::farFieldOf(tool::analyseAntenna(antennaFromRecord(wavel), "WAVEL"));
   for (double t : {0.0, 33.5, 90.0, 151.0})
-    for (const tool::Direction& u : {tool::inElementPlane(t), tool::inPerpendicularPlane(t), tool::Direction{0.6, 0.48, 0.64}})
+    for (const calc::Direction& u :
+         {calc::inElementPlane(t), calc::inPerpendicularPlane(t), calc::Direction{0.6, 0.48, 0.64}})
       EXPECT_NEAR(inWavelengths.gainDbi(u), inMm.gainDbi(u), 0.01) << t;
 }
 

@@ -1,9 +1,11 @@
 // The NEC-2 export: the deck's cards and geometry, and the deck run through nec2c with its
-// gain and impedance held against the analysis.
+// gain and impedance held against the analysis, in free space and over ground; a deck of
+// bays one above the other against the stacking that solves them together.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,7 +15,9 @@
 #include "support/sample_antennas.h"
 #include "support/temp_dir.h"
 #include "tool/antenna_analysis.h"
+#include "tool/ground/analysis_over_ground.h"
 #include "tool/nec_deck.h"
+#include "tool/stack/stacking.h"
 #include "tool/tool_test_support.h"
 
 namespace yagi {
@@ -120,28 +124,33 @@ TEST(NecDeck, WavelengthAntennaGivesTheSameMetalAsInMillimetres) {
   }
 }
 
-// What nec2c prints for a deck: the input impedance of the source and the total gain in
-// the first pattern plane towards the front (theta 90) and the back (theta -90).
+// What nec2c prints for a deck: the input impedance of each source in the deck's order
+// and the total gain in the first pattern plane towards the front (theta 90) and the back
+// (theta -90).
 struct NecFigures {
-  double r = NAN, x = NAN, front = NAN, back = NAN;
+  std::vector<std::complex<double>> impedances;
+  double front = NAN, back = NAN;
 };
 
 NecFigures readNecOutput(const std::string& path) {
   std::ifstream in(path);
   NecFigures f;
-  bool impedanceNext = false, inPattern = false;
+  bool inSources = false, inPattern = false;
   int headerLines = 0;
   for (std::string line; std::getline(in, line);) {
     if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
-      impedanceNext = true;
+      inSources = true;
       headerLines = 0;
       continue;
     }
-    if (impedanceNext && ++headerLines == 3) {
+    // Two lines of headings, then a line for each source up to a blank one.
+    if (inSources && ++headerLines > 2) {
       std::istringstream v(line);
-      double skip;
-      v >> skip >> skip >> skip >> skip >> skip >> skip >> f.r >> f.x;
-      impedanceNext = false;
+      double skip, r, x;
+      if (v >> skip >> skip >> skip >> skip >> skip >> skip >> r >> x)
+        f.impedances.emplace_back(r, x);
+      else
+        inSources = false;
     }
     if (line.find("RADIATION PATTERNS") != std::string::npos) inPattern = std::isnan(f.front);
     if (!inPattern) continue;
@@ -181,16 +190,136 @@ TEST(NecDeck, Nec2cRunsTheDecksAndAgreesWithTheAnalysis) {
         << name;
     const NecFigures nec = readNecOutput(output);
     const tool::AnalysedAntenna ours = tool::analyseAntenna(antennaFromRecord(antenna), name);
-    ASSERT_FALSE(std::isnan(nec.r) || std::isnan(nec.front) || std::isnan(nec.back)) << name;
+    ASSERT_EQ(nec.impedances.size(), 1u) << name;
+    ASSERT_FALSE(std::isnan(nec.front) || std::isnan(nec.back)) << name;
     const double r = ours.result.input_resistance, x = ours.result.input_reactance;
     // Three current terms per element matched at two points, against 21 segments with a
     // delta-gap source: the gains agree within a tenth of a dB, the resistances within a
     // few percent; the reactance depends most on how the feed is modelled, and the back
     // lobe of a long Yagi is a deep null whose depth moves with the smallest change.
     EXPECT_NEAR(ours.result.figures.gain_dbi, nec.front, 0.15) << name;
-    EXPECT_NEAR(r, nec.r, 0.03 * nec.r) << name;
-    EXPECT_NEAR(x, nec.x, 4.0) << name;
+    EXPECT_NEAR(r, nec.impedances[0].real(), 0.03 * nec.impedances[0].real()) << name;
+    EXPECT_NEAR(x, nec.impedances[0].imag(), 4.0) << name;
     EXPECT_NEAR(ours.result.figures.front_to_back_db, nec.front - nec.back, 2.0) << name;
+  }
+}
+
+// What nec2c prints for a deck over ground: the source's impedance, and the largest gain
+// in the front half of the elevation plane (phi 0, theta 0 to 90) with its elevation. The
+// gains come to 0.01 dB, so a flat top reads the same at several angles: the take-off is
+// the middle of those.
+struct NecOverGround {
+  double r = NAN, x = NAN, takeoff = NAN, gain = NAN;
+};
+
+NecOverGround readNecOverGround(const std::string& path) {
+  const NecFigures feed = readNecOutput(path);
+  NecOverGround f;
+  if (!feed.impedances.empty()) {
+    f.r = feed.impedances.front().real();
+    f.x = feed.impedances.front().imag();
+  }
+  std::ifstream in(path);
+  bool inPattern = false;
+  double first = NAN, last = NAN, previous = NAN;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("RADIATION PATTERNS") != std::string::npos) inPattern = true;
+    std::istringstream v(line);
+    double theta, phi, vert, horiz, total;
+    if (!inPattern || !(v >> theta >> phi >> vert >> horiz >> total) || phi != 0 || theta < 0)
+      continue;
+    if (std::isnan(f.gain) || total > f.gain) {
+      f.gain = total;
+      first = last = theta;
+    } else if (total == f.gain && last == previous) {
+      last = theta;
+    }
+    previous = theta;
+  }
+  f.takeoff = 90 - (first + last) / 2;
+  return f;
+}
+
+TEST(NecDeck, Nec2cOverGroundAgreesWithTheCoupledSolve) {
+  const std::string nec2c = test::programOnPath("nec2c");
+  if (nec2c.empty()) GTEST_SKIP() << "nec2c is not installed (scripts/install-deps.sh installs it)";
+  test::TempDir dir;
+  auto run = [&](const std::string& name, const std::string& deck) {
+    const std::string input = dir.file(name + ".nec"), output = dir.file(name + ".out");
+    std::ofstream(input) << deck;
+    EXPECT_EQ(
+        test::runCommand("'" + nec2c + "' -i '" + input + "' -o '" + output + "' >/dev/null 2>&1"),
+        0);
+    return readNecOverGround(output);
+  };
+  const std::string file = test::exampleFile("12EL2M");
+  const Antenna antenna = tool::loadAntenna(file);
+  const tool::AnalysedAntenna free = tool::analyseAntenna(antenna, file);
+  const NecOverGround necFree = run("free", tool::necDeck(antenna, file));
+  const double h = 0.5, wavelengthMm = 299800 / antenna.frequency;
+  for (tool::ground::GroundKind kind :
+       {tool::ground::GroundKind::kPerfect, tool::ground::GroundKind::kAverage}) {
+    const tool::ground::Ground ground = tool::ground::groundOf(kind);
+    SCOPED_TRACE(ground.name);
+    const std::string deck = tool::necDeck(antenna, file, tool::kDefaultNecSegments, {},
+                                           tool::NecGround{ground, h * wavelengthMm});
+    const std::vector<Card> all = cards(deck);
+    EXPECT_EQ(named(all, "GE").at(0).values, std::vector<double>{1});
+    const std::vector<double> groundCard = kind == tool::ground::GroundKind::kPerfect
+                                               ? std::vector<double>{1}
+                                               : std::vector<double>{0, 0, 0, 0, 13, 0.005};
+    EXPECT_EQ(named(all, "GN").at(0).values, groundCard);
+    for (const Card& w : named(all, "GW")) {  // along y at the height, z up
+      EXPECT_DOUBLE_EQ(w.values[3], -w.values[6]);
+      EXPECT_NEAR(w.values[4], h * wavelengthMm / 1000, 1e-7);
+      EXPECT_EQ(w.values[4], w.values[7]);
+    }
+    const NecOverGround nec = run(ground.name, deck);
+    const tool::ground::GroundAnalysis ours =
+        tool::ground::analyseOverGround(free, file, ground, h);
+    ASSERT_FALSE(std::isnan(nec.r) || std::isnan(nec.gain));
+    EXPECT_NEAR(ours.elevation.takeoff_angle, nec.takeoff, 1.0);
+    EXPECT_NEAR(ours.elevation.gain_at_takeoff, nec.gain, 0.3);
+    // The ground's change of the feed impedance, which the method and NEC-2 each find
+    // against their own free-space figure.
+    const std::complex<double> change =
+        ours.over.feedImpedance() -
+        std::complex<double>(free.result.input_resistance, free.result.input_reactance);
+    EXPECT_NEAR(change.real(), nec.r - necFree.r, 3.0);
+    EXPECT_NEAR(change.imag(), nec.x - necFree.x, 3.0);
+  }
+}
+
+TEST(NecDeck, Nec2cAgreesWithBaysOneAboveTheOtherSolvedTogether) {
+  const std::string nec2c = test::programOnPath("nec2c");
+  if (nec2c.empty()) GTEST_SKIP() << "nec2c is not installed (scripts/install-deps.sh installs it)";
+  test::TempDir dir;
+  // Four short beams at the rule's spacing, where the bays couple most: taken apart, each
+  // bay's pattern times the array factor gives 0.4 dB more than NEC-2.
+  const std::string file = test::exampleFile("3EL20M");
+  const tool::AnalysedAntenna bay = tool::analyseAntennaFile(file);
+  tool::stack::StackRequest q;
+  q.bays = 4;
+  const tool::stack::StackResult ours = tool::stack::stackBays(bay, q);
+  const double spacing = ours.layout.spacing_across;
+  auto necRun = [&](const std::string& name, const tool::NecStacking& stacking) {
+    const std::string deck = dir.file(name + ".nec"), output = dir.file(name + ".out");
+    std::ofstream(deck) << tool::necDeck(tool::loadAntenna(file), name, tool::kDefaultNecSegments, stacking);
+    EXPECT_EQ(test::runCommand("'" + nec2c + "' -i '" + deck + "' -o '" + output + "' >/dev/null 2>&1"), 0);
+    return readNecOutput(output);
+  };
+  const NecFigures single = necRun("single", {});
+  const NecFigures four = necRun("four", {4, spacing});
+  ASSERT_EQ(single.impedances.size(), 1u);
+  ASSERT_EQ(four.impedances.size(), 4u) << "a source on every bay's driven element";
+  EXPECT_NEAR(ours.gain_stacked, four.front, 0.2);
+  // Each bay's feed moves from one bay's as NEC-2's does: the outer and the inner bays
+  // differently.
+  ASSERT_EQ(ours.bay_feeds.size(), 4u);
+  for (std::size_t b = 0; b < 4; ++b) {
+    const std::complex<double> change = ours.bay_feeds[b].impedance() - ours.impedance_single;
+    const std::complex<double> necChange = four.impedances[b] - single.impedances[0];
+    EXPECT_LT(std::abs(change - necChange), 3.0) << "bay " << b + 1 << ": " << change << " against " << necChange;
   }
 }
 

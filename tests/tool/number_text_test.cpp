@@ -52,14 +52,14 @@ std::vector<std::string> toolOutputs() {
   const std::string file = test::exampleFile("3EL20M");
   const AnalysedAntenna antenna = analyseAntennaFile(file, 75);
   const Antenna loaded = loadAntenna(file);
-  const SweepSettings settings{14.0, 14.35, 8, 50, 1};
+  const SweepSettings settings{14.0, 14.35, 8, 50, 1, {}};
   const std::vector<SweepPoint> points = sweepAntenna(loaded, file, settings);
   return {formatTextReport(antenna),
           jsonReport(antenna).dump(2),
           patternPlotSvg(antenna),
           necDeck(loaded, file),
           formatSweepText(loaded, settings, points),
-          formatSweepCsv(points),
+          formatSweepCsv(settings, points),
           sweepJson(loaded, settings, points).dump(2),
           sweepPlotSvg("3EL20M", settings, points),
           formatAntennaFile(antenna.antenna, antenna.result)};

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "antenna/record_limits.h"
 #include "support/sample_antennas.h"
 
 namespace yagi::tool {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "antenna/antenna_file.h"
 #include "antenna/antenna_store.h"
 #include "support/temp_dir.h"
 #include "tool/antenna_analysis.h"

@@ -78,12 +78,11 @@ void BoomCommand::run(std::ostream& out) const {
     for (std::size_t k = 0; k < base.elements.size(); ++k)
       report.elements.push_back(
           {base.elements[k].index, base.elements[k].length, cut.elements[k].length});
+    // The copy with the analysis of the antenna on its boom: the figures of the lengths
+    // without the correction, as analysing the copy gives them again.
     if (apply_) {
-      // The figures are those of the lengths without the correction: on the boom, the
-      // longer elements behave as those.
-      const Antenna named = namedAfterFile(base, out_);
-      writeAntennaOutput("--out", out_, withBoomCorrection(named, c, w),
-                         analyseAntenna(named, file_).result);
+      const Antenna named = namedAfterFile(cut, out_);
+      writeAntennaOutput("--out", out_, named, analyseAntenna(named, file_).result);
       report.written = out_;
     }
   }

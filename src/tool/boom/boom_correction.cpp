@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "antenna/antenna_limits.h"
+#include "antenna/electrical_antenna.h"
 #include "shared/number_text.h"
 #include "tool/antenna_analysis.h"
+#include "tool/length_units.h"
 #include "tool/number_text.h"
 
 namespace yagi::tool {
@@ -65,6 +67,17 @@ double antennaWavelength(const Antenna& a, const std::string& source) {
     throw InputError(source + ": frequency " + shortestDecimal(a.frequency) + " MHz: lengths in " +
                      unitCode(a.unit) + " need a frequency to be measured in wavelengths");
   return wavelengthInUnit(a);
+}
+
+std::string boomCorrectionWords(Unit unit, float frequency, float item) {
+  const std::string wavelengths = fixedText(item, 5) + " wavelengths";
+  const std::optional<float> length = boomCorrectionLength(unit, frequency, item);
+  if (!length || unit == Unit::kWavelength) return wavelengths;
+  return lengthText(*length, unit) + " " + unitCode(unit) + " (" + wavelengths + ")";
+}
+
+std::string boomCorrectionWords(const Antenna& a) {
+  return boomCorrectionWords(a.unit, a.frequency, a.boom_correction);
 }
 
 Antenna withBoomCorrection(const Antenna& antenna, double wavelengths, double wavelength) {

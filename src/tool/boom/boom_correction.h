@@ -55,6 +55,11 @@ BoomCorrection boomCorrection(Mounting mounting, double diameter, double wavelen
 // correction off again. `wavelength` is the antenna's in its unit (antennaWavelength).
 Antenna withBoomCorrection(const Antenna& antenna, double wavelengths, double wavelength);
 
+// The correction an antenna's lengths carry, in words: "4.43 mm (0.00213 wavelengths)", the
+// wavelengths alone when a length in "mm" or "Inch" has no frequency to be measured at.
+std::string boomCorrectionWords(Unit unit, float frequency, float item);
+std::string boomCorrectionWords(const Antenna& antenna);
+
 // The wavelength in the antenna's unit as the conversion to wavelengths takes it (1 for
 // "Wavel."). Throws InputError naming `source` for a "mm" or "Inch" antenna without a
 // positive frequency.

@@ -10,8 +10,8 @@ namespace yagi::tool {
 namespace {
 
 const char kFiguresNote[] =
-    "The figures stored with it belong to the lengths without the correction: the boom "
-    "undoes it.";
+    "The figures stored with it are of the antenna on its boom, which behaves as the lengths "
+    "without the correction do: the boom undoes it.";
 
 double number(double v) {
   return shortestDouble(static_cast<float>(v));

@@ -61,7 +61,7 @@ std::string formatCuttingListText(const CuttingList& list) {
                                    lengthText(c.boom_diameter, u) + unit + ")");
   } else if (list.file_correction != 0) {
     out += labelled("Lengths", "with the file's boom correction of " +
-                                   fixedText(list.file_correction, 5) + " wavelengths");
+                                   boomCorrectionWords(u, list.frequency, list.file_correction));
   } else {
     out += labelled("Lengths", "without a boom correction");
   }

@@ -43,7 +43,9 @@ std::vector<std::string> wrapped(const std::string& text) {
 
 }  // namespace
 
-std::string elevationPlotSvg(const AnalysedAntenna& a, const ElevationPattern& p) {
+std::string elevationPlotSvg(const GroundAnalysis& over) {
+  const AnalysedAntenna& a = over.free_space;
+  const ElevationPattern& p = over.elevation;
   const std::string name = cp437::toUtf8(a.antenna.name);
   SvgDocument svg(1200, 590, name + ": elevation pattern over ground");
   svg.text({40, 36}, name + ", " + fixedText(a.antenna.frequency, 3) + " MHz, " + heightWords(p) +
@@ -75,7 +77,10 @@ std::string elevationPlotSvg(const AnalysedAntenna& a, const ElevationPattern& p
   std::vector<SummaryLine> lines = summaryLines(a);
   lines.push_back({"Height", heightWords(p)});
   lines.push_back({"Ground", groundWords(p.ground)});
+  lines.push_back({"Over ground", impedanceWords(over) + ", SWR " +
+                                      fixedText(over.over_ground.result.figures.swr, 2)});
   lines.push_back({"Take-off", fixedText(p.takeoff_angle, 1) + " deg, " + fixedText(p.gain_at_takeoff, 2) + " dBi"});
+  for (const std::string& w : over.warnings) lines.push_back({"Warning", w});
   double y = 110;
   svg.rectangle({640, 80}, 540, 480, {"#d0d0d0", 1, false, "#f7f7f7"});
   for (const SummaryLine& l : lines) {
@@ -86,9 +91,10 @@ std::string elevationPlotSvg(const AnalysedAntenna& a, const ElevationPattern& p
     }
     y += 4;
   }
-  svg.text({655, y + 10}, "Image method with the reflection coefficient for horizontal polarisation;",
+  svg.text({655, y + 10}, "Solved with its image in the ground: the currents, the impedance and",
            {11, "start", false, "#404040"});
-  svg.text({655, y + 25}, "the feed impedance's change by the ground is neglected.", {11, "start", false, "#404040"});
+  svg.text({655, y + 25}, "the pattern over ground; the figures above it are those in free space.",
+           {11, "start", false, "#404040"});
   return svg.finish();
 }
 

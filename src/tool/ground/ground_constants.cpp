@@ -1,7 +1,5 @@
 #include "tool/ground/ground_constants.h"
 
-#include <cmath>
-
 #include "antenna/units.h"
 #include "shared/number_text.h"
 
@@ -29,13 +27,10 @@ std::string groundWords(const Ground& g) {
          ", conductivity " + generalDecimals(g.conductivity, 6) + " S/m)";
 }
 
-std::complex<double> horizontalReflection(const Ground& g, double elevation, double frequencyMhz) {
-  if (g.kind == GroundKind::kPerfect) return -1.0;
+calc::GroundPlane groundPlane(const Ground& g, double frequencyMhz) {
+  if (g.kind == GroundKind::kPerfect) return {true, {1, 0}};
   const double lambdaMetres = kWavelengthMmMhz / 1000 / frequencyMhz;
-  const std::complex<double> eps(g.relative_permittivity, -60 * lambdaMetres * g.conductivity);
-  const double s = std::sin(elevation), c = std::cos(elevation);
-  const std::complex<double> root = std::sqrt(eps - c * c);
-  return (s - root) / (s + root);
+  return {false, {g.relative_permittivity, -60 * lambdaMetres * g.conductivity}};
 }
 
 }  // namespace yagi::tool::ground

@@ -1,11 +1,11 @@
 #pragma once
-// The grounds an antenna may stand over, with their constants, and the Fresnel reflection
-// coefficient of a wave polarised parallel to the ground (horizontal elements radiate
-// such a wave in the vertical plane through the boom).
+// The grounds an antenna may stand over, with their constants, and each as the analysis
+// core's ground plane at a frequency.
 
-#include <complex>
 #include <optional>
 #include <string>
+
+#include "calc/array_geometry.h"
 
 namespace yagi::tool::ground {
 
@@ -27,10 +27,9 @@ std::optional<Ground> groundNamed(const std::string& name);
 // The ground in words: "average ground (relative permittivity 13, conductivity 0.005 S/m)".
 std::string groundWords(const Ground& ground);
 
-// The reflection coefficient of a horizontally polarised wave meeting the ground at
-// `elevation` radians above the horizon: (sin e - sqrt(eps - cos^2 e)) / (sin e + sqrt(eps -
-// cos^2 e)), with the complex permittivity eps = eps_r - j 60 lambda sigma (lambda in
-// metres). -1 for perfect ground and, for every ground, at grazing incidence.
-std::complex<double> horizontalReflection(const Ground& ground, double elevation, double frequencyMhz);
+// The ground below the plane y = 0 of the core's geometry: a perfect conductor, or the
+// complex relative permittivity eps_r - j 60 lambda sigma at the frequency (lambda in
+// metres), which sets the Fresnel coefficients of its reflections.
+calc::GroundPlane groundPlane(const Ground& ground, double frequencyMhz);
 
 }  // namespace yagi::tool::ground

@@ -21,27 +21,48 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-}  // namespace
+struct HeightText {
+  double value = 0;
+  double mm_per_unit = 0;  // 0: the value is in wavelengths
+  std::string unit;        // the unit's name, for messages
+};
 
-double heightInWavelengths(const std::string& text, const Antenna& antenna) {
+HeightText readHeight(const std::string& text, const Antenna& antenna) {
   const std::string what = "--height: \"" + text + "\" is not a height above 0 (a number in the file's unit, "
                            "or with m, cm, mm, ft, in or wl after it)";
   const DecimalRead read = readDecimal(trimmed(text));
   if (read.length == 0 || !(read.value > 0) || !std::isfinite(read.value)) throw InputError(what);
   const std::string suffix = trimmed(trimmed(text).substr(read.length));
-  double mmPerUnit = -1;
-  if (suffix.empty()) {
-    mmPerUnit = antenna.unit == Unit::kMm ? 1 : antenna.unit == Unit::kInch ? kMmPerInch : 0;
-  } else {
-    for (const auto& [name, mm] : kSuffixes)
-      if (suffix == name) mmPerUnit = mm;
-  }
-  if (mmPerUnit < 0) throw InputError(what);
-  if (mmPerUnit == 0) return read.value;
+  if (suffix.empty())
+    return {read.value,
+            antenna.unit == Unit::kMm     ? 1
+            : antenna.unit == Unit::kInch ? kMmPerInch
+                                          : 0,
+            unitCode(antenna.unit)};
+  for (const auto& [name, mm] : kSuffixes)
+    if (suffix == name) return {read.value, mm, suffix};
+  throw InputError(what);
+}
+
+double wavelengthMm(const Antenna& antenna, const HeightText& h, const std::string& need) {
   if (!(antenna.frequency > 0))
-    throw InputError("--height: the antenna has no frequency, so a height in " +
-                     (suffix.empty() ? unitCode(antenna.unit) : suffix) + " has no length in wavelengths");
-  return read.value * mmPerUnit / (kWavelengthMmMhz / antenna.frequency);
+    throw InputError("--height: the antenna has no frequency, so a height in " + h.unit +
+                     " has no " + need);
+  return kWavelengthMmMhz / antenna.frequency;
+}
+
+}  // namespace
+
+double heightInWavelengths(const std::string& text, const Antenna& antenna) {
+  const HeightText h = readHeight(text, antenna);
+  if (h.mm_per_unit == 0) return h.value;
+  return h.value * h.mm_per_unit / wavelengthMm(antenna, h, "length in wavelengths");
+}
+
+double heightInMillimetres(const std::string& text, const Antenna& antenna) {
+  const HeightText h = readHeight(text, antenna);
+  if (h.mm_per_unit > 0) return h.value * h.mm_per_unit;
+  return h.value * wavelengthMm(antenna, h, "length in millimetres");
 }
 
 }  // namespace yagi::tool::ground

@@ -12,5 +12,9 @@ namespace yagi::tool::ground {
 // for text that is no height above 0, or a physical height for an antenna without a
 // frequency.
 double heightInWavelengths(const std::string& text, const Antenna& antenna);
+// The physical height, for a height that stays where it is as the frequency changes: one
+// given in wavelengths counts at the antenna's frequency. Throws InputError as above, and
+// for a height in wavelengths of an antenna without a frequency.
+double heightInMillimetres(const std::string& text, const Antenna& antenna);
 
 }  // namespace yagi::tool::ground

@@ -1,11 +1,12 @@
 #pragma once
-// --height H [--ground perfect|average|poor|sea] on `yagi analyse` and `yagi plot`: the
-// antenna with horizontal elements at height H over flat ground.
+// --height H [--ground perfect|average|poor|sea] on every verb that puts the antenna over
+// ground (`yagi analyse`, `yagi sweep`, `yagi plot`, `yagi nec`): horizontal elements at
+// height H over flat ground.
 
 #include <CLI/CLI.hpp>
 #include <string>
 
-#include "tool/ground/elevation.h"
+#include "tool/ground/analysis_over_ground.h"
 
 namespace yagi::tool {
 
@@ -14,11 +15,15 @@ class GroundOptions {
   void add(CLI::App& verb);
   // --height was given.
   bool given() const;
-  // Throws InputError for a height or ground that cannot be.
-  ground::ElevationPattern elevation(const AnalysedAntenna& antenna) const;
+  ground::Ground ground() const;
+  // The height in wavelengths at the antenna's frequency, and as a physical height (see
+  // height.h). Throw InputError for a height that cannot be.
+  double heightInWavelengths(const Antenna& antenna) const;
+  double heightInMillimetres(const Antenna& antenna) const;
 
-  // The analyse verb's output with the ground's lines or keys.
-  std::string analyseReport(const AnalysedAntenna& antenna, bool json) const;
+  // The analysed antenna solved over the ground at the height given. Throws InputError,
+  // naming `source` for what the solve refuses.
+  ground::GroundAnalysis analyse(const AnalysedAntenna& freeSpace, const std::string& source) const;
 
  private:
   CLI::Option* heightOption_ = nullptr;

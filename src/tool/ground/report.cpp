@@ -1,6 +1,10 @@
 #include "tool/ground/report.h"
 
+#include <cmath>
+
 #include "antenna/units.h"
+#include "tool/analysis_report.h"
+#include "tool/currents_report.h"
 #include "tool/number_text.h"
 #include "tool/text_columns.h"
 
@@ -11,29 +15,8 @@ namespace {
 constexpr int kTableStep = 10;  // half degrees between the rows of the table: 5 degrees
 constexpr double kFloorDb = -50;
 
-std::string line(const std::string& label, const std::string& value) {
-  std::string padded = label;
-  padded.resize(14, ' ');
-  return padded + value + "\n";
-}
-
-}  // namespace
-
-std::string heightWords(const ElevationPattern& p) {
-  std::string words = fixedText(p.height, 3) + " wavelengths";
-  if (p.frequency > 0) words += " (" + fixedText(p.height * kWavelengthMmMhz / 1000 / p.frequency, 2) + " m)";
-  return words;
-}
-
-std::string formatGroundText(const ElevationPattern& p) {
-  std::string out;
-  out += line("Height", heightWords(p) + " over " + groundWords(p.ground));
-  out += line("Take-off", fixedText(p.takeoff_angle, 1) + " deg elevation, " +
-                              fixedText(p.gain_at_takeoff, 2) + " dBi");
-  out += "Over ground: the image method with the reflection coefficient for horizontal\n"
-         "polarisation, in the vertical plane through the boom; the feed impedance's change\n"
-         "by the ground is neglected.\n";
-  out += "   deg  dB below take-off       dBi\n";
+std::string elevationTable(const ElevationPattern& p) {
+  std::string out = "   deg  dB below take-off       dBi\n";
   for (int k = 0; k < kElevations; k += kTableStep) {
     const auto at = static_cast<std::size_t>(k);
     // At the floor the waves all but cancel: no gain worth a figure.
@@ -45,12 +28,62 @@ std::string formatGroundText(const ElevationPattern& p) {
   return out;
 }
 
-void addGroundJson(nlohmann::json& j, const ElevationPattern& p) {
-  const bool perfect = p.ground.kind == GroundKind::kPerfect;
+}  // namespace
+
+nlohmann::json groundObjectJson(const Ground& g) {
+  const bool perfect = g.kind == GroundKind::kPerfect;
+  return {{"name", g.name},
+          {"relative_permittivity",
+           perfect ? nlohmann::json(nullptr) : jsonNumber(g.relative_permittivity)},
+          {"conductivity", perfect ? nlohmann::json(nullptr) : jsonNumber(g.conductivity)}};
+}
+
+std::string heightWords(const ElevationPattern& p) {
+  std::string words = fixedText(p.height, 3) + " wavelengths";
+  if (p.frequency > 0) words += " (" + fixedText(p.height * kWavelengthMmMhz / 1000 / p.frequency, 2) + " m)";
+  return words;
+}
+
+std::string impedanceWords(const GroundAnalysis& a) {
+  const AnalysisResult& r = a.over_ground.result;
+  return fixedText(r.input_resistance, 2) + (r.input_reactance < 0 ? " - j" : " + j") +
+         fixedText(std::fabs(r.input_reactance), 2) + " ohm";
+}
+
+std::string formatGroundText(const GroundAnalysis& a, bool currents) {
+  const ElevationPattern& p = a.elevation;
+  const DerivedFigures& f = a.over_ground.result.figures;
+  std::string out = formatTextReport(a.free_space);
+  out += "\nOver ground (the figures above are those in free space):\n";
+  out += labelled("Height", heightWords(p) + " over " + groundWords(p.ground));
+  out += labelled("Impedance", impedanceWords(a));
+  out += labelled("SWR", fixedText(f.swr, 2) + " (against " + fixedText(f.z0, 0) + " ohm)");
+  out += labelled("Take-off", fixedText(p.takeoff_angle, 1) + " deg elevation, " +
+                                  fixedText(p.gain_at_takeoff, 2) + " dBi");
+  for (const std::string& warning : a.warnings) out += labelled("Warning", warning);
+  out +=
+      "The antenna solved together with its image in the ground; the elevation pattern\n"
+      "in the vertical plane through the boom:\n";
+  out += elevationTable(p);
+  if (currents) out += "\n" + formatCurrentsText(a.over_ground, "over ground");
+  return out;
+}
+
+nlohmann::json groundJson(const GroundAnalysis& a, bool currents) {
+  const ElevationPattern& p = a.elevation;
+  const AnalysisResult& free = a.free_space.result;
+  nlohmann::json j = jsonReport(a.over_ground);
+  j["free_space"] = {
+      {"gain", shortestDouble(free.gain)},
+      {"input_resistance", shortestDouble(free.input_resistance)},
+      {"input_reactance", shortestDouble(free.input_reactance)},
+      {"swr_50", jsonNumber(standingWaveRatio(free.input_resistance, free.input_reactance, 50))}};
+  // The free-space warnings first, as the summary gives them, then the ground's own.
+  nlohmann::json warnings = jsonReport(a.free_space)["warnings"];
+  for (const std::string& w : a.warnings) warnings.push_back(w);
+  j["warnings"] = warnings;
   j["height"] = jsonNumber(p.height);
-  j["ground"] = {{"name", p.ground.name},
-                 {"relative_permittivity", perfect ? nlohmann::json(nullptr) : jsonNumber(p.ground.relative_permittivity)},
-                 {"conductivity", perfect ? nlohmann::json(nullptr) : jsonNumber(p.ground.conductivity)}};
+  j["ground"] = groundObjectJson(p.ground);
   j["takeoff_angle"] = jsonNumber(p.takeoff_angle);
   j["gain_at_takeoff"] = jsonNumber(p.gain_at_takeoff);
   nlohmann::json values = nlohmann::json::array(), angles = nlohmann::json::array();
@@ -60,6 +93,8 @@ void addGroundJson(nlohmann::json& j, const ElevationPattern& p) {
   }
   j["elevation_pattern"] = values;
   j["elevation_angles"] = angles;
+  if (currents) j["currents"] = currentsJson(a.over_ground);
+  return j;
 }
 
 }  // namespace yagi::tool::ground

@@ -1,7 +1,8 @@
 #pragma once
 // Identical bays fed in phase, in a line or in a square: the power factor of the array,
-// the usual optimum spacing from one bay's beamwidth, and the array's layout. Mutual
-// coupling between the bays is neglected: each bay radiates the pattern it has alone.
+// the usual optimum spacing from one bay's beamwidth, and the array's layout. The power
+// factor serves bays that are not coupled to each other (side by side along the
+// elements): each radiates the pattern it has alone, and the factor multiplies it.
 
 namespace yagi::tool::stack {
 

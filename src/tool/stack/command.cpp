@@ -6,6 +6,9 @@
 #include "tool/antenna_analysis.h"
 #include "tool/cli_options.h"
 #include "tool/stack/report.h"
+#include "tool/stack/scan_plot.h"
+#include "tool/stack/scan_report.h"
+#include "tool/stack/spacing_scan.h"
 #include "tool/stack/stack_plot.h"
 
 namespace yagi::tool {
@@ -31,31 +34,48 @@ void StackCommand::add(CLI::App& verb) {
                "stacking plane: E (along the elements), H (across them), both (two by two, 4 bays)")
       ->default_val(plane_)
       ->check(CLI::IsMember({"E", "H", "both"}));
-  v.add_option("--spacing", spacing_,
-               "bay to bay in wavelengths, or auto: lambda / (2 sin(B/2)) with B the -3 dB "
-               "beamwidth of one bay in the stacking plane")
-      ->default_val(spacing_);
+  CLI::Option* spacing =
+      v.add_option("--spacing", spacing_,
+                   "bay to bay in wavelengths, or auto: lambda / (2 sin(B/2)) with B the -3 dB "
+                   "beamwidth of one bay in the stacking plane")
+          ->default_val(spacing_);
+  v.add_option("--spacing-scan", scan_,
+               "FROM:TO:STEP in wavelengths: the gain and beamwidths at each spacing, the best marked")
+      ->excludes(spacing);
+  v.add_option("--feed", feed_,
+               "how the bays one above the other are fed in phase: equal-voltage, or equal-current "
+               "(closer to a divider with equal lines)")
+      ->default_val(feed_)
+      ->check(CLI::IsMember({"equal-voltage", "equal-current"}));
   v.add_flag("--json", json_, "print one JSON object");
-  v.add_option("--svg", svg_, "also draw the stacked patterns into this SVG file");
+  v.add_option("--svg", svg_, "also draw the stacked patterns (or the scan) into this SVG file");
 }
 
 void StackCommand::run(std::ostream& out) const {
   stack::StackRequest q;
   q.bays = bays_;
   q.plane = plane_ == "E" ? stack::StackPlane::kE : plane_ == "H" ? stack::StackPlane::kH : stack::StackPlane::kBoth;
-  q.spacing = spacingOf(spacing_);
+  q.feeding = feed_ == "equal-current" ? stack::BayFeeding::kEqualCurrent : stack::BayFeeding::kEqualVoltage;
+  const bool scanning = verb_->count("--spacing-scan") > 0;
+  const stack::SpacingScan scan = scanning ? stack::spacingScanOf(scan_) : stack::SpacingScan{};
+  if (!scanning) q.spacing = spacingOf(spacing_);
   const AnalysedAntenna bay = analyseAntennaFile(file_);
-  stack::StackResult result;
+  std::string report, picture;
   try {
-    result = stack::stackBays(bay, q);
+    if (scanning) {
+      const stack::ScanResult result = stack::scanStacking(bay, q, scan);
+      report = json_ ? stack::scanJson(bay, result).dump(2) + "\n" : stack::formatScanText(bay, result);
+      picture = stack::scanPlotSvg(bay, result);
+    } else {
+      const stack::StackResult result = stack::stackBays(bay, q);
+      report = json_ ? stack::stackJson(bay, result).dump(2) + "\n" : stack::formatStackText(bay, result);
+      picture = stack::stackPlotSvg(bay, result);
+    }
   } catch (const InputError& e) {
     throw InputError(file_ + ": " + e.what());
   }
-  if (verb_->count("--svg") > 0) writeOutputFile("--svg", svg_, stack::stackPlotSvg(bay, result));
-  if (json_)
-    out << stack::stackJson(bay, result).dump(2) << "\n";
-  else
-    out << stack::formatStackText(bay, result);
+  if (verb_->count("--svg") > 0) writeOutputFile("--svg", svg_, picture);
+  out << report;
 }
 
 }  // namespace yagi::tool

@@ -1,5 +1,6 @@
 #pragma once
-// yagi stack FILE.ANT --bays 2|4 [--plane E|H|both] [--spacing WAVELENGTHS|auto] [--json]
+// yagi stack FILE.ANT --bays 2|4 [--plane E|H|both] [--spacing WAVELENGTHS|auto]
+//            [--spacing-scan FROM:TO:STEP] [--feed equal-voltage|equal-current] [--json]
 //            [--svg OUT.svg]
 
 #include <CLI/CLI.hpp>
@@ -21,6 +22,8 @@ class StackCommand {
   int bays_ = 2;
   std::string plane_ = "H";
   std::string spacing_ = "auto";
+  std::string scan_;
+  std::string feed_ = "equal-voltage";
   bool json_ = false;
   std::string svg_;
 };

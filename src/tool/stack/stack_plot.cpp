@@ -54,6 +54,12 @@ void polarPlot(SvgDocument& svg, SvgPoint c, const std::string& title, const Pla
            {12, "middle", false, "#404040"});
 }
 
+std::string couplingWords(const StackResult& r) {
+  if (!r.coupled_across) return "none between bays along the elements";
+  if (r.layout.along_elements > 1) return "solved one above the other; none between the pairs along the elements";
+  return "solved: every element of every bay with every other";
+}
+
 }  // namespace
 
 std::string stackPlotSvg(const AnalysedAntenna& bay, const StackResult& r) {
@@ -77,7 +83,7 @@ std::string stackPlotSvg(const AnalysedAntenna& bay, const StackResult& r) {
   lines.push_back({"Spacing", r.optimum_spacing ? "lambda / (2 sin(B/2)), B one bay's -3 dB beamwidth" : "as given"});
   lines.push_back({"Gain", fixedText(r.gain_single, 2) + " dBi one bay, " + fixedText(r.gain_stacked, 2) +
                                " dBi stacked (" + fixedText(r.gain_stacked - r.gain_single, 2) + " dB more)"});
-  lines.push_back({"Mutual coupling", "between the bays neglected"});
+  lines.push_back({"Mutual coupling", couplingWords(r)});
   lines.push_back({"Curves", "dashed one bay, solid the array"});
   double y = 110;
   svg.rectangle({980, 80}, 300, 440, {"#d0d0d0", 1, false, "#f7f7f7"});

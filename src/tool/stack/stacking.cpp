@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "antenna/derived_figures.h"
+#include "calc/antenna_geometry.h"
+#include "calc/array_far_field.h"
+#include "calc/antenna_far_field.h"
 #include "tool/number_text.h"
+#include "tool/stack/directivity_ratio.h"
 
 namespace yagi::tool::stack {
 
@@ -14,10 +18,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kFloorDb = -50;
-constexpr double kCoarsestStep = 0.5 * kPi / 180;  // radians
-// Grid steps per lobe of the array factor: a line of n bays d apart has lobes about
-// 1 / (n d) radians wide.
-constexpr double kStepsPerLobe = 12;
 
 const char* planeWords(StackPlane p) {
   return p == StackPlane::kE ? "the plane of the elements" : "the perpendicular plane";
@@ -58,6 +58,16 @@ BayLayout layoutFor(const StackRequest& q, const DerivedFigures& f, bool& optimu
   return layout;
 }
 
+// Collinear elements of neighbouring bays must leave a gap between their tips.
+void refuseOverlap(const Antenna& a, const BayLayout& layout) {
+  if (layout.along_elements < 2) return;
+  const double longest = longestElement(a);
+  if (layout.spacing_along_elements <= longest)
+    throw InputError("bays " + fixedText(layout.spacing_along_elements, 3) +
+                     " wavelengths apart along the elements overlap: their elements are up to " +
+                     fixedText(longest, 3) + " wavelengths long, so the spacing must be larger");
+}
+
 // Powers in dB below their maximum, floor -50.
 PlanePattern inDb(const std::vector<double>& powers) {
   const double top = *std::max_element(powers.begin(), powers.end());
@@ -74,38 +84,50 @@ double beamwidthOf(const PlanePattern& db) {
   return beamwidthDegrees(frontFirst.data(), static_cast<int>(frontFirst.size()));
 }
 
+// The powers of a far field in both planes, value k at k degrees from the front.
+void planePowers(const calc::ArrayFarField& field, std::vector<double>& e, std::vector<double>& h) {
+  e.resize(kPatternPoints);
+  h.resize(kPatternPoints);
+  for (int t = 0; t < kPatternPoints; ++t) {
+    const auto k = static_cast<std::size_t>(t);
+    e[k] = field.power(calc::inElementPlane(t));
+    h[k] = field.power(calc::inPerpendicularPlane(t));
+  }
+}
+
+// The factor of the bays along the elements on the plane of the elements: in the
+// perpendicular plane they all add in phase.
+void alongElementsFactor(const BayLayout& layout, std::vector<double>& e) {
+  for (int t = 0; t < kPatternPoints; ++t)
+    e[static_cast<std::size_t>(t)] *= linePowerFactor(layout.along_elements, layout.spacing_along_elements,
+                                                      std::sin(t * kPi / 180));
+}
+
+// The layout's line along the elements alone: what stays uncoupled on top of coupled bays.
+BayLayout alongElementsOnly(const BayLayout& layout) {
+  BayLayout along = layout;
+  along.across = 1;
+  along.spacing_across = 0;
+  return along;
+}
+
+// Every bay's feed when the lines along the elements copy one column of bays.
+std::vector<BayFeed> copiedFeeds(const std::vector<BayFeed>& column, int columns) {
+  std::vector<BayFeed> all;
+  for (int c = 0; c < columns; ++c)
+    for (BayFeed f : column) {
+      f.bay += c * static_cast<int>(column.size());
+      all.push_back(f);
+    }
+  return all;
+}
+
 }  // namespace
 
-double directivityRatio(const FarField& field, const BayLayout& layout) {
-  const double lobes = std::max(layout.along_elements * layout.spacing_along_elements,
-                                layout.across * layout.spacing_across);
-  const double step = lobes > 0 ? std::min(kCoarsestStep, 1 / (kStepsPerLobe * lobes)) : kCoarsestStep;
-  const int polar = static_cast<int>(std::ceil(kPi / 2 / step));
-  const int azimuths = 4 * polar;
-  std::vector<double> cosPhi(static_cast<std::size_t>(azimuths)), sinPhi(cosPhi.size()), powers;
-  for (int k = 0; k < azimuths; ++k) {
-    const double phi = (k + 0.5) * 2 * kPi / azimuths;
-    cosPhi[static_cast<std::size_t>(k)] = std::cos(phi);
-    sinPhi[static_cast<std::size_t>(k)] = std::sin(phi);
-  }
-  // Midpoints in polar angle from the element axis to the perpendicular plane; the field
-  // and the array factor are the same below it (the elements are symmetric about it).
-  double alone = 0, together = 0;
-  for (int i = 0; i < polar; ++i) {
-    const double theta = (i + 0.5) * (kPi / 2) / polar;
-    const double s = std::sin(theta), c = std::cos(theta);
-    field.coneOfPowers(theta, cosPhi, sinPhi, powers);
-    double ringAlone = 0, ringTogether = 0;
-    for (std::size_t k = 0; k < powers.size(); ++k) {
-      ringAlone += powers[k];
-      ringTogether += powers[k] * arrayPowerFactor(layout, s * sinPhi[k], c);
-    }
-    alone += ringAlone * s;
-    together += ringTogether * s;
-  }
-  // Towards the front every bay adds in phase: the array's peak is bays^2 times one bay's.
-  const double bays = layout.bays();
-  return bays * bays * alone / together;
+double longestElement(const Antenna& a) {
+  double longest = 0;
+  for (const AntennaElement& e : a.elements) longest = std::max(longest, static_cast<double>(e.length));
+  return longest / calc::wavelengthOf(a);
 }
 
 StackResult stackBays(const AnalysedAntenna& bay, const StackRequest& q) {
@@ -113,25 +135,36 @@ StackResult stackBays(const AnalysedAntenna& bay, const StackRequest& q) {
   StackResult r;
   r.request = q;
   r.layout = layoutFor(q, f, r.optimum_spacing);
-  const FarField field(bay);
+  refuseOverlap(bay.antenna, r.layout);
   r.gain_single = bay.result.gain;
-  r.gain_stacked = r.gain_single + 10 * std::log10(directivityRatio(field, r.layout));
   r.beamwidth_single_e = f.beamwidth_1_deg;
   r.beamwidth_single_h = f.beamwidth_2_deg;
+  r.impedance_single = {bay.result.input_resistance, bay.result.input_reactance};
 
-  std::vector<double> e(kPatternPoints), h(kPatternPoints), stackedE(kPatternPoints), stackedH(kPatternPoints);
-  for (int t = 0; t < kPatternPoints; ++t) {
-    const double sine = std::sin(t * kPi / 180);
-    const auto k = static_cast<std::size_t>(t);
-    e[k] = field.power(inElementPlane(t));
-    h[k] = field.power(inPerpendicularPlane(t));
-    stackedE[k] = e[k] * arrayPowerFactor(r.layout, 0, sine);
-    stackedH[k] = h[k] * arrayPowerFactor(r.layout, sine, 0);
-  }
+  const calc::ArrayFarField single = calc::farFieldOf(bay);
+  std::vector<double> e, h;
+  planePowers(single, e, h);
   r.single_e = inDb(e);
   r.single_h = inDb(h);
-  r.stacked_e = inDb(stackedE);
-  r.stacked_h = inDb(stackedH);
+
+  const BayLayout along = alongElementsOnly(r.layout);
+  if (r.layout.across > 1) {
+    const CoupledBays coupled =
+        solveCoupledBays(bay.antenna, r.layout.across, r.layout.spacing_across, q.feeding);
+    const calc::ArrayFarField field(coupled.geometry, coupled.solution);
+    r.coupled_across = true;
+    planePowers(field, e, h);
+    r.gain_stacked = field.gainDbiOf(*std::max_element(e.begin(), e.end()));
+    if (along.along_elements > 1) r.gain_stacked += 10 * std::log10(directivityRatio(coneOf(field), along));
+    r.bay_feeds = copiedFeeds(coupled.feeds, along.along_elements);
+  } else {
+    r.gain_stacked = r.gain_single + 10 * std::log10(directivityRatio(coneOf(single), along));
+    const std::complex<double> volt = 1;
+    r.bay_feeds = copiedFeeds({{1, volt, volt / r.impedance_single}}, along.along_elements);
+  }
+  alongElementsFactor(along, e);
+  r.stacked_e = inDb(e);
+  r.stacked_h = inDb(h);
   r.beamwidth_stacked_e = beamwidthOf(r.stacked_e);
   r.beamwidth_stacked_h = beamwidthOf(r.stacked_h);
   return r;

@@ -1,6 +1,7 @@
 // The analysis of an antenna model gives, to the last bit, what the analysis of the
-// hand-off record gives: every figure, coefficient and pattern value, and the lengths as
-// they come back in the user's unit.
+// hand-off record gives: every figure, coefficient and pattern value. The antenna comes
+// back as it was given, the user's numbers, not as the record's lengths come back from
+// wavelengths.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "antenna/antenna_file.h"
 #include "antenna/antenna_store.h"
 #include "antenna/record_adapter.h"
+#include "antenna/record_numbering.h"
 #include "calc/analysis.h"
 #include "calc/antenna_analysis.h"
 #include "calc/independent/test_antennas.h"
@@ -29,14 +31,16 @@ SharedBlock analysedRecord(SharedBlock r) {
   return r;
 }
 
-void expectSameBits(const SharedBlock& record, const calc::AnalysedAntenna& model) {
+void expectSameBits(const SharedBlock& record, const calc::AnalysedAntenna& model,
+                    const Antenna& given) {
+  EXPECT_TRUE(model.antenna == given) << "the antenna handed back is the one given";
   const AnalysisResult& m = model.result;
   EXPECT_EQ(bits(record.gain), bits(m.gain));
   EXPECT_EQ(bits(record.input_resistance), bits(m.input_resistance));
   EXPECT_EQ(bits(record.input_reactance), bits(m.input_reactance));
   EXPECT_EQ(bits(record.drive_coef_re), bits(m.drive_coef_re));
   EXPECT_EQ(bits(record.drive_coef_im), bits(m.drive_coef_im));
-  const ElementNumbering n = ElementNumbering::ofRecord(record);
+  const ElementNumbering n = numberingOfRecord(record);
   ASSERT_EQ(static_cast<int>(m.terms.size()), n.total());
   ASSERT_EQ(static_cast<int>(model.antenna.elements.size()), n.total());
   for (int i = n.first(); i <= n.last(); ++i) {
@@ -46,29 +50,19 @@ void expectSameBits(const SharedBlock& record, const calc::AnalysedAntenna& mode
     EXPECT_EQ(bits(record.term2_im(i)), bits(t.term2_im));
     EXPECT_EQ(bits(record.term1_re(i)), bits(t.term1_re));
     EXPECT_EQ(bits(record.term1_im(i)), bits(t.term1_im));
-    const AntennaElement& e = model.antenna.element(i);
-    EXPECT_EQ(bits(record.length(i)), bits(e.length));
-    EXPECT_EQ(bits(record.half_length(i)), bits(e.half_length));
-    EXPECT_EQ(bits(record.radius(elementClass(i))), bits(model.antenna.radius(i)));
-    if (i < n.last()) {
-      EXPECT_EQ(bits(record.distance(i, i + 1)), bits(e.spacing_to_next));
-    }
   }
   for (int k = 1; k <= kPatternPoints; ++k) {
     EXPECT_EQ(bits(record.pattern_1(k)), bits(m.pattern_1[static_cast<std::size_t>(k - 1)])) << k;
     EXPECT_EQ(bits(record.pattern_2(k)), bits(m.pattern_2[static_cast<std::size_t>(k - 1)])) << k;
   }
-  EXPECT_EQ(bits(record.reflector_geom_a), bits(model.antenna.reflector_geometry[0]));
-  EXPECT_EQ(bits(record.reflector_geom_b), bits(model.antenna.reflector_geometry[1]));
-  EXPECT_EQ(bits(record.reflector_geom_c), bits(model.antenna.reflector_geometry[2]));
 }
 
 TEST(ModelEntry, EveryCrossCheckAntennaGivesTheRecordPathsBits) {
   for (const TestAntenna& a : crossCheckAntennas()) {
     SCOPED_TRACE(a.name);
     const SharedBlock stored = recordFor(a);
-    const calc::AnalysedAntenna model = calc::analyseAntenna(antennaFromRecord(stored));
-    expectSameBits(analysedRecord(stored), model);
+    const Antenna given = antennaFromRecord(stored);
+    expectSameBits(analysedRecord(stored), calc::analyseAntenna(given), given);
   }
 }
 
@@ -79,9 +73,10 @@ TEST(ModelEntry, EveryExampleFileGivesTheRecordPathsBits) {
     SharedBlock stored;
     prepareRecordAtStart(stored);
     loadAntennaFile(path, stored);
-    const calc::AnalysedAntenna model = calc::analyseAntenna(loadAntenna(path).antenna);
+    const Antenna given = loadAntenna(path).antenna;
+    const calc::AnalysedAntenna model = calc::analyseAntenna(given);
     const SharedBlock record = analysedRecord(stored);
-    expectSameBits(record, model);
+    expectSameBits(record, model, given);
     // The file the model writes is the file the record writes.
     EXPECT_EQ(formatAntennaFile(model.antenna, model.result), formatAntennaFile(record));
   }
