@@ -7,6 +7,7 @@
 #include "calc/antenna_analysis.h"
 #include "calc/array_couplings.h"
 #include "calc/complex_lu.h"
+#include "calc/three_term_algebra.h"
 #include "shared/runtime_error.h"
 
 namespace yagi::calc {
@@ -21,17 +22,16 @@ using Complex = std::complex<double>;
 struct Matching {
   double c1, e, f, g, q, invCosine, invSine, s1, s2;
   explicit Matching(double h) {
-    const double kh = h * kTwoPi;
-    c1 = std::cos(kh);
-    const double c2 = std::cos(kh / 2), c4 = std::cos(kh / 4);
-    s1 = std::sin(kh);
-    s2 = std::sin(kh / 2);
-    e = c4 - c2;
-    f = 1 - c2;
-    g = 1 - c1;
-    q = c2 - c1;
-    invCosine = 1 / (g * e - q * f);
-    invSine = 1 / (s1 * e - s2 * f);
+    const MatchingTerms t = matchingTerms(h);
+    c1 = t.c1;
+    e = t.e;
+    f = t.f;
+    g = t.g;
+    q = t.q;
+    s1 = t.s1;
+    s2 = t.s2;
+    invCosine = 1 / t.detCosine;
+    invSine = 1 / t.detSine;
   }
   Complex u(const TermIntegrals& t) const { return (t.centre * e - t.upper * f) * invCosine; }
   Complex w(const TermIntegrals& t) const { return (t.upper * g - t.centre * q) * invCosine; }

@@ -9,7 +9,7 @@
 
 namespace yagi::calc {
 
-MatchingTerms matchingTerms(float halfLength) {
+MatchingTerms matchingTerms(double halfLength) {
   const double kh = halfLength * kTwoPi;
   MatchingTerms t{};
   t.c1 = std::cos(kh);

@@ -21,7 +21,7 @@ struct MatchingTerms {
   double detCosine;  // g*e - q*f: the two cosine terms
   double detSine;    // s1*e - s2*f: the driven element's sine and half-wave cosine terms
 };
-MatchingTerms matchingTerms(float halfLength);
+MatchingTerms matchingTerms(double halfLength);
 
 // The same phase in steps that the kernel integrals can take along the way, each on the
 // thread that has the element's memory at hand: the matching terms of field element j
