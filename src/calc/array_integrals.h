@@ -5,6 +5,10 @@
 // from its end: the difference kernel) and from its end. The quadrature is the free-space
 // analysis's: Gauss sub-intervals for the real parts of near pairs, as many as the pair's
 // distance asks, and Simpson's rule on 9 points for the rest; all in double precision.
+//
+// Pair by pair and sample by sample, the plain way: the yardstick that the core's batched
+// couplings (array_couplings.h), which the solve uses, are held against. A change of the
+// physics here (the ground's weighting above all) belongs in those loops too.
 
 #include <complex>
 
