@@ -22,15 +22,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-if ! command -v nec2c >/dev/null; then
-  echo "compare-nec-ground: nec2c is not installed (bash scripts/install-deps.sh)" >&2
-  exit 1
-fi
-yagi=build/bin/yagi
-if [ ! -x "$yagi" ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build -j"$(nproc)" --target yagi >/dev/null
-fi
+. scripts/nec-tools.sh compare-nec-ground
 files=("$@")
 [ ${#files[@]} -gt 0 ] || files=(examples/data/3EL20M.ANT examples/data/12EL2M.ANT
                                  examples/nec/12ELD2M.ANT)

@@ -9,15 +9,7 @@
 # Builds the tool in build/ when it is not there. Needs nec2c (scripts/install-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if ! command -v nec2c >/dev/null; then
-  echo "compare-nec: nec2c is not installed (bash scripts/install-deps.sh)" >&2
-  exit 1
-fi
-yagi=build/bin/yagi
-if [ ! -x "$yagi" ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build -j"$(nproc)" --target yagi >/dev/null
-fi
+. scripts/nec-tools.sh compare-nec
 files=("$@")
 [ ${#files[@]} -gt 0 ] || files=(examples/data/3EL20M.ANT examples/data/12EL2M.ANT
                                  examples/data/42EL70CM.ANT examples/nec/*.ANT)
