@@ -63,4 +63,20 @@ SharedBlock handBuiltAntenna(const std::string& reflectorType, int directors, fl
   return r;
 }
 
+SharedBlock doubleReflectorInWavelengths() {
+  SharedBlock stored = handBuiltAntenna("D", 3, 200, 400);
+  stored.unit = text::kUnitWavel;
+  const float w = 299800.0f / stored.frequency;
+  for (int i = -1; i <= 5; ++i) {
+    stored.length(i) /= w;
+    stored.half_length(i) /= w;
+  }
+  for (int i = 2; i < 5; ++i) stored.distance(i, i + 1) /= w;
+  for (int c = -1; c <= 3; ++c) stored.radius(c) /= w;
+  for (float* g : {&stored.reflector_geom_a, &stored.reflector_geom_b}) *g /= w;
+  stored.distance(0, 1) = stored.reflector_geom_a;
+  stored.distance(1, 2) = stored.reflector_geom_b;
+  return stored;
+}
+
 }  // namespace yagi::test

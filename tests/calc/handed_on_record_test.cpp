@@ -69,21 +69,6 @@ std::vector<std::string> digestLines(const SharedBlock& record) {
   return lines;
 }
 
-SharedBlock inWavelengths(SharedBlock stored) {
-  stored.unit = text::kUnitWavel;
-  const float w = 299800.0f / stored.frequency;
-  for (int i = -1; i <= 5; ++i) {
-    stored.length(i) /= w;
-    stored.half_length(i) /= w;
-  }
-  for (int i = 2; i < 5; ++i) stored.distance(i, i + 1) /= w;
-  for (int c = -1; c <= 3; ++c) stored.radius(c) /= w;
-  for (float* g : {&stored.reflector_geom_a, &stored.reflector_geom_b}) *g /= w;
-  stored.distance(0, 1) = stored.reflector_geom_a;
-  stored.distance(1, 2) = stored.reflector_geom_b;
-  return stored;
-}
-
 SharedBlock inInches(SharedBlock stored) {
   stored.unit = text::kUnitInch;
   for (int i = 1; i <= 4; ++i) {
@@ -106,7 +91,7 @@ std::vector<std::pair<std::string, SharedBlock>> antennas() {
       {"S8-mm", test::handBuiltAntenna("S", 8)},
       {"S2-inch", inInches(test::handBuiltAntenna("S", 2))},
       {"D3-mm", test::handBuiltAntenna("D", 3, 200, 400)},
-      {"D3-wavel", inWavelengths(test::handBuiltAntenna("D", 3, 200, 400))},
+      {"D3-wavel", test::doubleReflectorInWavelengths()},
       {"T3-mm", test::handBuiltAntenna("T", 3, 150, 400)},
       {"R5-mm", test::handBuiltAntenna("R", 5, 200, 150, 380)},
   };

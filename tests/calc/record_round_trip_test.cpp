@@ -30,18 +30,7 @@ TEST(RecordRoundTrip, MillimetresComeBackWithoutTheEndCorrection) {
 }
 
 TEST(RecordRoundTrip, DoubleReflectorInWavelengthsIsCorrectedAndRestored) {
-  SharedBlock stored = test::handBuiltAntenna("D", 3, 200, 400);
-  stored.unit = text::kUnitWavel;  // lengths taken as wavelengths: scale them down
-  const float w = 299800.0f / 144;
-  for (int i = 0; i <= 5; ++i) {
-    stored.length(i) /= w;
-    stored.half_length(i) /= w;
-  }
-  for (int i = 2; i < 5; ++i) stored.distance(i, i + 1) /= w;
-  for (int c = -1; c <= 3; ++c) stored.radius(c) /= w;
-  for (float* g : {&stored.reflector_geom_a, &stored.reflector_geom_b}) *g /= w;
-  stored.distance(0, 1) = stored.reflector_geom_a;
-  stored.distance(1, 2) = stored.reflector_geom_b;
+  const SharedBlock stored = test::doubleReflectorInWavelengths();
 
   SharedBlock inside = test::preparedForAnalysis(stored);
   EXPECT_EQ(inside.length(0), stored.length(0));  // the editor converts nothing for "Wavel."
