@@ -79,4 +79,18 @@ SharedBlock doubleReflectorInWavelengths() {
   return stored;
 }
 
+SharedBlock singleReflectorInInches() {
+  SharedBlock stored = handBuiltAntenna("S", 2);
+  stored.unit = text::kUnitInch;
+  for (int i = 1; i <= 4; ++i) {
+    stored.length(i) /= 25.4f;
+    stored.half_length(i) /= 25.4f;
+  }
+  for (int i = 1; i < 4; ++i) stored.distance(i, i + 1) /= 25.4f;
+  for (int c = -1; c <= 3; ++c) stored.radius(c) /= 25.4f;
+  stored.reflector_geom_a /= 25.4f;
+  stored.distance(1, 2) = stored.reflector_geom_a;
+  return stored;
+}
+
 }  // namespace yagi::test

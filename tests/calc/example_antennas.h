@@ -26,4 +26,7 @@ SharedBlock handBuiltAntenna(const std::string& reflectorType, int directors,
 // lengths taken as wavelengths: every length scaled down by the wavelength at 144 MHz.
 SharedBlock doubleReflectorInWavelengths();
 
+// The single-reflector antenna with two directors above with its lengths in inches.
+SharedBlock singleReflectorInInches();
+
 }  // namespace yagi::test

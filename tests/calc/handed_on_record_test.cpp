@@ -69,19 +69,6 @@ std::vector<std::string> digestLines(const SharedBlock& record) {
   return lines;
 }
 
-SharedBlock inInches(SharedBlock stored) {
-  stored.unit = text::kUnitInch;
-  for (int i = 1; i <= 4; ++i) {
-    stored.length(i) /= 25.4f;
-    stored.half_length(i) /= 25.4f;
-  }
-  for (int i = 1; i < 4; ++i) stored.distance(i, i + 1) /= 25.4f;
-  for (int c = -1; c <= 3; ++c) stored.radius(c) /= 25.4f;
-  stored.reflector_geom_a /= 25.4f;
-  stored.distance(1, 2) = stored.reflector_geom_a;
-  return stored;
-}
-
 // Every antenna by the name its lines carry in the fixture, as stored before the analysis.
 std::vector<std::pair<std::string, SharedBlock>> antennas() {
   return {
@@ -89,7 +76,7 @@ std::vector<std::pair<std::string, SharedBlock>> antennas() {
       {"12EL2M", test::storedExample("12EL2M")},
       {"42EL70CM", test::storedExample("42EL70CM")},
       {"S8-mm", test::handBuiltAntenna("S", 8)},
-      {"S2-inch", inInches(test::handBuiltAntenna("S", 2))},
+      {"S2-inch", test::singleReflectorInInches()},
       {"D3-mm", test::handBuiltAntenna("D", 3, 200, 400)},
       {"D3-wavel", test::doubleReflectorInWavelengths()},
       {"T3-mm", test::handBuiltAntenna("T", 3, 150, 400)},

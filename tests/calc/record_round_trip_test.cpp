@@ -45,14 +45,7 @@ TEST(RecordRoundTrip, DoubleReflectorInWavelengthsIsCorrectedAndRestored) {
 TEST(RecordRoundTrip, InchesUseTheWavelengthInInches) {
   EXPECT_EQ(wavelengthForConvertBack(text::kUnitInch, 144.0f),
             static_cast<float>(static_cast<float>(299800.0 / 144.0f) / 25.4));
-  SharedBlock stored = test::handBuiltAntenna("S", 2);
-  stored.unit = text::kUnitInch;
-  for (int i = 1; i <= 4; ++i) {
-    stored.length(i) /= 25.4f;
-    stored.half_length(i) /= 25.4f;
-  }
-  for (int i = 1; i < 4; ++i) stored.distance(i, i + 1) /= 25.4f;
-  for (int c = -1; c <= 3; ++c) stored.radius(c) /= 25.4f;
+  const SharedBlock stored = test::singleReflectorInInches();
   expectLengthsAsBefore(stored, test::analysed(stored), 1, 4, 1e-4f);
 }
 
