@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "antenna/antenna_scaling.h"
 #include "antenna/derived_figures.h"
 #include "antenna/units.h"
 #include "calc/antenna_analysis.h"
@@ -15,17 +16,11 @@ double wavelengthsAt(double mm, double frequency) {
   return mm * frequency / kWavelengthMmMhz;
 }
 
-Antenna at(const Antenna& physical, float frequency) {
-  Antenna a = physical;
-  a.frequency = frequency;
-  return a;
-}
-
 }  // namespace
 
 void checkAboveGround(const Antenna& physical, const SweepGround& g, double frequency) {
   const auto f = static_cast<float>(frequency);
-  geometryOverGround(at(physical, f), g.ground, wavelengthsAt(g.height_mm, f));
+  geometryOverGround(atFrequency(physical, f), g.ground, wavelengthsAt(g.height_mm, f));
 }
 
 SweepPoint sweepPointOverGround(const Antenna& physical, float frequency, double z0,
@@ -33,7 +28,7 @@ SweepPoint sweepPointOverGround(const Antenna& physical, float frequency, double
   SweepPoint p;
   p.frequency = frequency;
   p.height = wavelengthsAt(g.height_mm, frequency);
-  const Antenna antenna = at(physical, frequency);
+  const Antenna antenna = atFrequency(physical, frequency);
   p.problem = calc::outsideMethodRange(antenna, frequency);
   if (p.problem.empty()) p.problem = calc::problemBeforeAnalysis(antenna);
   if (!p.problem.empty()) return p;
