@@ -1,6 +1,7 @@
 // The analysis core on its own geometry: the free-space antennas against the analysis of
 // the suite's model, perfect ground against the explicit array of the antenna and its
-// mirror image, the symmetry of stacked bays, and the power balance of the far field.
+// mirror image, and the power balance of the far field (the symmetry of stacked bays is
+// held in the stacking's tests).
 
 #include <gtest/gtest.h>
 
